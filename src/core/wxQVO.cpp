@@ -1,0 +1,11 @@
+#include "core/wxQVO.h"
+
+MyApp::MyApp() = default;
+
+bool MyApp::OnInit() {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, GetAppName());
+    frame->Show();
+    return true;
+}
+
+int MyApp::OnExit() { return 0; }

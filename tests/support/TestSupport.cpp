@@ -1,0 +1,130 @@
+#include "support/TestSupport.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/process.h>
+#include <wx/stream.h>
+#include <wx/txtstrm.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace testsupport {
+namespace {
+std::string g_root;
+
+void SetEnv(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+
+wxArrayString ReadLines(wxInputStream* in) {
+    wxArrayString lines;
+    if (!in) return lines;
+    std::string all;
+    char buf[4096];
+    while (true) {
+        in->Read(buf, sizeof buf);
+        size_t n = in->LastRead();
+        if (n == 0) break;
+        all.append(buf, n);
+    }
+    std::istringstream ss(all);
+    std::string line;
+    while (std::getline(ss, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.Add(wxString::FromUTF8(line.c_str()));
+    }
+    return lines;
+}
+}  // namespace
+
+std::string SetUpPrivateEnvironment() {
+    const char* base = getenv("TMPDIR");
+    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/wxqvo-test-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) return {};
+    g_root = buf.data();
+    for (const char* sub : {"/home", "/home/.config", "/home/.local", "/home/.local/share",
+                            "/home/.cache", "/tmp"})
+        mkdir((g_root + sub).c_str(), 0700);
+    SetEnv("HOME", g_root + "/home");
+    SetEnv("XDG_CONFIG_HOME", g_root + "/home/.config");
+    SetEnv("XDG_DATA_HOME", g_root + "/home/.local/share");
+    SetEnv("XDG_CACHE_HOME", g_root + "/home/.cache");
+    SetEnv("TMPDIR", g_root + "/tmp");
+    return g_root;
+}
+
+void TearDownPrivateEnvironment() {
+    if (g_root.empty() || getenv("WXQVO_KEEP_TEST_DIR")) return;
+    wxFileName::Rmdir(wxString::FromUTF8(g_root.c_str()), wxPATH_RMDIR_RECURSIVE);
+    g_root.clear();
+}
+
+wxString TestRoot() { return wxString::FromUTF8(g_root.c_str()); }
+
+wxString MakeTempDir(const wxString& hint) {
+    static int counter = 0;
+    wxString dir;
+    do {
+        dir = TestRoot() + "/" + hint + wxString::Format("%d", ++counter);
+    } while (wxFileName::DirExists(dir));
+    wxFileName::Mkdir(dir, 0700, wxPATH_MKDIR_FULL);
+    return dir;
+}
+
+RunResult Run(const std::vector<wxString>& argv) {
+    RunResult r;
+    if (argv.empty()) return r;
+    std::vector<const wchar_t*> args;
+    for (const auto& a : argv) args.push_back(a.wc_str());
+    args.push_back(nullptr);
+    wxProcess proc;
+    proc.Redirect();
+    // Synchronous runs with redirection buffer both streams while waiting.
+    long rc = wxExecute(args.data(), wxEXEC_SYNC | wxEXEC_NODISABLE, &proc);
+    r.exitCode = static_cast<int>(rc);
+    r.out = ReadLines(proc.GetInputStream());
+    r.err = ReadLines(proc.GetErrorStream());
+    return r;
+}
+
+RunResult Exiftool(const std::vector<wxString>& args) {
+    std::vector<wxString> argv{"/usr/bin/exiftool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return Run(argv);
+}
+
+bool MakeImage(const wxString& path, int width, int height, const wxString& colour) {
+    RunResult r = Run({"/usr/bin/convert", "-size", wxString::Format("%dx%d", width, height),
+                       "xc:" + colour, path});
+    return r.exitCode == 0 && wxFileName::FileExists(path);
+}
+
+void PumpEvents(int ms) {
+    wxEventLoopGuarantor guard;
+    const wxLongLong end = wxGetLocalTimeMillis() + ms;
+    do {
+        wxYield();
+        wxMilliSleep(2);
+    } while (wxGetLocalTimeMillis() < end);
+}
+
+bool WriteFile(const wxString& path, const std::string& text) {
+    std::ofstream f(path.utf8_string(), std::ios::binary);
+    f << text;
+    return static_cast<bool>(f);
+}
+
+wxString ReadFile(const wxString& path) {
+    std::ifstream f(path.utf8_string(), std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return wxString::FromUTF8(ss.str().c_str());
+}
+
+}  // namespace testsupport

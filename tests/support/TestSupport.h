@@ -1,0 +1,60 @@
+// Helpers shared by the test programs: a private environment per test
+// process, running outside programs, making images and pumping events.
+#pragma once
+
+#include <wx/string.h>
+#include <wx/arrstr.h>
+
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Creates a fresh folder under the process's original temporary folder and
+// points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME and TMPDIR into
+// it, so that nothing a test does touches the user's files. Called once by
+// the shared test main before the toolkit starts; returns the folder.
+std::string SetUpPrivateEnvironment();
+
+// Removes the folder made by SetUpPrivateEnvironment (best effort).
+void TearDownPrivateEnvironment();
+
+// The private folder of this test process (empty before set-up).
+wxString TestRoot();
+
+// Makes a new empty folder inside TestRoot() and returns its full path.
+wxString MakeTempDir(const wxString& hint = "t");
+
+struct RunResult {
+    int exitCode = -1;
+    wxArrayString out;
+    wxArrayString err;
+};
+
+// Runs a program from an argument vector (no shell) and waits for it.
+RunResult Run(const std::vector<wxString>& argv);
+
+// Runs /usr/bin/exiftool with the given arguments and waits for it.
+RunResult Exiftool(const std::vector<wxString>& args);
+
+// Makes an image file with ImageMagick (/usr/bin/convert): a plain colour of
+// the given size; the extension of path picks the format. Returns success.
+bool MakeImage(const wxString& path, int width = 64, int height = 48,
+               const wxString& colour = "red");
+
+// Lets the toolkit handle pending events for about `ms` milliseconds.
+void PumpEvents(int ms = 50);
+
+// Pumps events until pred() holds or `timeoutMs` passes; returns pred().
+template <class Pred>
+bool PumpUntil(Pred pred, int timeoutMs = 5000);
+
+// Writes text (UTF-8) to a file; returns success.
+bool WriteFile(const wxString& path, const std::string& text);
+
+// Reads a whole file as UTF-8 text (empty if it cannot be read).
+wxString ReadFile(const wxString& path);
+
+}  // namespace testsupport
+
+#include "support/TestSupport.inl"
