@@ -1,5 +1,7 @@
 #include "core/wxQVO.h"
 
+wxIMPLEMENT_APP_NO_MAIN(MyApp);
+
 MyApp::MyApp() = default;
 
 bool MyApp::OnInit() {

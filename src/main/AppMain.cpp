@@ -1,4 +1,5 @@
-// The program's entry point: the toolkit creates the one application object.
+// The program's entry point. The application object itself is registered in
+// core/wxQVO.cpp, so that tests can link it without this main().
 #include "core/wxQVO.h"
 
-wxIMPLEMENT_APP(MyApp);
+wxIMPLEMENT_WXWIN_MAIN
