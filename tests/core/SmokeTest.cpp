@@ -15,3 +15,12 @@ TEST(Harness, PrivateHomeAndImageTools) {
     ASSERT_EQ(r.out.size(), 1u);
     EXPECT_TRUE(r.out[0].Contains("64"));
 }
+
+TEST(Harness, MessageBoxesAreAnsweredWithoutAModalLoop) {
+    testsupport::Boxes().Clear();
+    testsupport::Boxes().answers.push_back(wxNO);
+    EXPECT_EQ(wxQvMessageBox("Delete?", "Confirm", wxYES_NO), wxNO);
+    EXPECT_EQ(wxQvMessageBox("Done", "Notice"), wxOK);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 2u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Confirm");
+}

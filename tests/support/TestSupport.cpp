@@ -8,6 +8,7 @@
 #include <wx/txtstrm.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>
+#include <wx/defs.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -125,6 +126,23 @@ wxString ReadFile(const wxString& path) {
     std::stringstream ss;
     ss << f.rdbuf();
     return wxString::FromUTF8(ss.str().c_str());
+}
+
+int BoxRecorder::Answer(const MessageBoxRequest& r) {
+    seen.push_back(r);
+    fprintf(stderr, "[message box] %s: %s\n", r.caption.utf8_string().c_str(),
+            r.message.utf8_string().c_str());
+    if (!answers.empty()) {
+        int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return (r.style & wxYES_NO) ? wxYES : wxOK;
+}
+
+BoxRecorder& Boxes() {
+    static BoxRecorder recorder;
+    return recorder;
 }
 
 }  // namespace testsupport

@@ -58,3 +58,25 @@ wxString ReadFile(const wxString& path);
 }  // namespace testsupport
 
 #include "support/TestSupport.inl"
+
+#include "platform/MessageBox.h"
+
+#include <deque>
+
+namespace testsupport {
+
+// Answers the program's message boxes during a test: records each box and
+// gives the queued answers in turn (wxOK, or wxYES for a Yes/No box, once
+// the queue is empty). The shared test main installs one for every test;
+// tests reach it through Boxes().
+class BoxRecorder {
+public:
+    std::vector<MessageBoxRequest> seen;
+    std::deque<int> answers;
+    void Clear() { seen.clear(); answers.clear(); }
+    int Answer(const MessageBoxRequest& r);
+};
+
+BoxRecorder& Boxes();
+
+}  // namespace testsupport
