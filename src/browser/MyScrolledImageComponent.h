@@ -1,0 +1,82 @@
+// The image view of the main window: a scrolled panel that shows one image
+// scaled by a zoom factor, fitted to its width or height and rotated in
+// quarter turns. Rotation and zoom change only what is shown; the file is
+// never touched.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/scrolwin.h>
+
+// The turns RotateImage knows.
+enum ImageRotation {
+    IMAGE_ROTATE_NONE = 0,  // a copy
+    IMAGE_ROTATE_CW = 1,    // a quarter turn clockwise
+    IMAGE_ROTATE_CCW = 2,   // a quarter turn counter-clockwise
+    IMAGE_ROTATE_HALF = 3   // two quarter turns
+};
+
+class MyScrolledImageComponent : public wxScrolledWindow {
+public:
+    // Creates the view as a child of `parent` with the id `id`, the default
+    // position and size, both scroll bars and the window name "panel"; the
+    // position, size and style arguments are accepted for the form's sake and
+    // not used. Starts empty with zoom 1.0. Never fails.
+    MyScrolledImageComponent(wxWindow* parent, wxWindowID id,
+                             const wxPoint& pos = wxDefaultPosition,
+                             const wxSize& size = wxDefaultSize,
+                             long style = wxHSCROLL | wxVSCROLL);
+    ~MyScrolledImageComponent() override;
+
+    // Loads a file (type detected by the toolkit) and shows it unscaled; the
+    // zoom factor is kept for the next rescale. On failure shows the box
+    // "Error loading <path>" (caption "Message"), logs it, leaves the view
+    // empty and returns false.
+    bool LoadImageW(const wxString& path);
+
+    // Makes the shown bitmap from the image and the zoom factor and sets the
+    // virtual size to it. Empty image, or a size that cannot be shown: the
+    // shown bitmap is emptied.
+    void RescaleImage();
+
+    // Empties both bitmaps (the image stays) and repaints: nothing is shown.
+    void ClearImage();
+
+    // Set the zoom so that the image fits the client width / the window
+    // height, then rescale and repaint. Without an image: zoom 1.0.
+    void FitToWidth();
+    void FitToHeight();
+
+    // One zoom step in or out, then rescale and repaint. A step that would
+    // take a side of the shown image outside 1..16384 pixels does nothing.
+    // Returns whether the zoom changed.
+    bool ZoomStep(bool in);
+
+    // Replaces the image by its rotation, rescales with the kept zoom and
+    // repaints.
+    void Rotate(ImageRotation rotation);
+
+    // The rotated copy of `image`; an unknown value asserts "Bad rotation
+    // enum" and returns an empty image. Does not change the view.
+    static wxImage RotateImage(wxImage image, ImageRotation rotation);
+
+    double GetZoom() const { return m_dZoom; }
+    void SetZoom(double zoom) { m_dZoom = zoom; }
+    const wxImage& GetImage() const { return m_image; }
+    const wxBitmap& GetShownBitmap() const { return m_bmpShown; }
+    // True while a picture is loaded (painting happens only then).
+    bool HasLoadedImage() const { return m_bmpLoaded.IsOk(); }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnMouseMotion(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void SetStatus(const wxString& text);
+
+    wxBitmap m_bmpShown;   // the image scaled by the zoom factor: what is painted
+    wxImage m_image;       // the image as loaded and rotated since
+    wxBitmap m_bmpLoaded;  // the loaded image unscaled
+    double m_dZoom = 1.0;
+
+    wxDECLARE_EVENT_TABLE();
+};
