@@ -1,4 +1,4 @@
 wxqvo_add_test(test_filelog
-  SOURCES FileLogTest.cpp
-  LIBS wxqvo_core wxqvo_platform
+  SOURCES FileLogTest.cpp ${CMAKE_SOURCE_DIR}/src/core/wxQvLog.cpp
+  LIBS wxqvo_platform
 )

@@ -1,4 +1,4 @@
 wxqvo_add_test(test_recentimages
-  SOURCES RecentImagesTest.cpp
-  LIBS wxqvo_core wxqvo_platform
+  SOURCES RecentImagesTest.cpp ${CMAKE_SOURCE_DIR}/src/core/wxQvoFileHistory.cpp
+  LIBS wxqvo_platform
 )
