@@ -1,0 +1,87 @@
+#include "metadata/MetaAnswerLines.h"
+
+#include <wx/tokenzr.h>
+
+namespace {
+
+// ASCII white space only: a non-breaking space in a value is content.
+bool IsAsciiSpace(wxUniChar c) {
+    const wxUniChar::value_type v = c.GetValue();
+    return v == ' ' || v == '\t' || v == '\n' || v == '\v' || v == '\f' ||
+           v == '\r';
+}
+
+wxString TrimRight(const wxString& s) {
+    size_t n = s.length();
+    while (n > 0 && IsAsciiSpace(s[n - 1])) --n;
+    return s.substr(0, n);
+}
+
+wxString TrimLeft(const wxString& s) {
+    size_t i = 0;
+    while (i < s.length() && IsAsciiSpace(s[i])) ++i;
+    return s.substr(i);
+}
+
+}  // namespace
+
+MetaLineKind MetaClassifyLine(const wxString& line) {
+    if (line.StartsWith("{ready")) return MetaLineKind::End;
+    if (line.StartsWith("----")) return MetaLineKind::Header;
+    return MetaLineKind::Tag;
+}
+
+bool MetaAnswerIsComplete(const wxArrayString& lines) {
+    for (const wxString& l : lines) {
+        if (MetaClassifyLine(l) == MetaLineKind::End) return true;
+    }
+    return false;
+}
+
+wxString MetaHeaderGroupName(const wxString& line) {
+    const size_t first = line.find(' ');
+    if (first == wxString::npos) return wxString();
+    const size_t next = line.find(' ', first + 1);
+    if (next == wxString::npos) return line.substr(first + 1);
+    return line.substr(first + 1, next - first - 1);
+}
+
+void MetaSplitTagLine(const wxString& line, wxString* tagName, wxString* value) {
+    const size_t colon = line.find(':');
+    if (colon == wxString::npos) {
+        if (tagName) *tagName = TrimRight(line);
+        if (value) value->clear();
+        return;
+    }
+    if (tagName) *tagName = TrimRight(line.substr(0, colon));
+    if (value) *value = TrimLeft(line.substr(colon + 1));
+}
+
+bool MetaRepairText(wxString& text) {
+    if (text.empty()) return false;
+    return text.find(wxUniChar(0xFFFD)) == wxString::npos;
+}
+
+wxString MetaRowName(const wxString& group, const wxString& tagName) {
+    return group + ":" + tagName;
+}
+
+wxString MetaDupsSuffix(int n) {
+    return wxString::Format("-Dups%d", n);
+}
+
+bool MetaIsListTag(const wxString& tagName) {
+    return tagName == "Keywords" || tagName == "Subject" ||
+           tagName == "PersonInImage";
+}
+
+wxArrayString MetaSplitListValue(const wxString& value, const wxString& separators) {
+    wxArrayString items;
+    if (value.find(',') == wxString::npos) {
+        items.Add(value);
+        return items;
+    }
+    wxStringTokenizer tok(value, separators, wxTOKEN_DEFAULT);
+    while (tok.HasMoreTokens()) items.Add(tok.GetNextToken());
+    return items;
+}
