@@ -1,0 +1,61 @@
+// Workspace INI files: reading a file into a list of workspace entries and
+// writing a list back. Plain functions over paths and lists, so that tests
+// and the main frame's thin members share one implementation.
+#pragma once
+
+#include "workspace/WorkspaceEntry.h"
+
+#include <wx/string.h>
+
+#include <functional>
+#include <memory>
+
+class wxFileConfig;
+
+// Opens a workspace file the way every reader and writer does: the given
+// application name, no vendor, `path` as the only (local) file, automatic
+// detection of the text encoding, and values taken literally (no expansion
+// of environment variables). Autosave is off, so destroying the object
+// never writes the file. A file that does not exist reads as empty.
+std::unique_ptr<wxFileConfig> WsOpenIniFile(const wxString& appName, const wxString& path);
+
+// Reads the workspace file at `path` and appends its entries to `list`, in
+// the numeric order of the subgroups of "/Workspace" ("0", "1", ...).
+// Subgroups missing from the numbering are skipped (no blank entry, and the
+// groups behind the gap are read); subgroups whose names are not numbers are
+// ignored. A key that is missing or unreadable raises an assertion ("bOK")
+// and takes its default. An entry with an empty or invalid type (judged by
+// isValidType) shows an "Error" box, stops the reading and gives null; the
+// entries appended before it stay. A file that exists but cannot be read
+// shows an "Error" box and gives null without touching the list.
+// Otherwise returns the opened object (see WsOpenIniFile), owned by the caller.
+std::unique_ptr<wxFileConfig> WsLoadIniFile(
+    const wxString& appName, const wxString& path, WorkspaceEntryList& list,
+    const std::function<bool(const wxString&)>& isValidType =
+        [](const wxString& t) { return WsIsValidType(t); });
+
+// Writes `list` as the whole content of the workspace file at `path`
+// (anything the file held before is replaced): one group "Workspace/i" per
+// entry (i from 0 in list order) with the twelve keys in their fixed order,
+// flags as 1 or 0, MaxLen as a decimal integer, in UTF-8. The text goes to a new
+// temporary file in the same folder, which is flushed and then renamed over
+// the target, so a failed save leaves the old file as it was. The folder
+// must exist. Returns success; on failure *error (if given) says why.
+bool WsSaveIniFile(const wxString& path, const WorkspaceEntryList& list,
+                   wxString* error = nullptr);
+
+// What the save at exit did.
+enum class WsExitSave {
+    Saved,    // the list was written to the file
+    Skipped,  // nothing written: the file exists but no workspace was loaded from it
+    Failed,   // the write failed; the old file (if any) is unchanged
+};
+
+// The save at exit of the workspace file in use. When no file exists at
+// `path` yet (a first run records only the default path), the file is
+// created, with its folder if needed. When the file exists, it is written
+// only if a workspace was loaded from it (`workspaceLoaded`), so that a file
+// whose reading failed is never overwritten with a partial list. An empty
+// path is skipped. On failure *error (if given) says why.
+WsExitSave WsSaveOnExit(const wxString& path, const WorkspaceEntryList& list,
+                        bool workspaceLoaded, wxString* error = nullptr);
