@@ -1,13 +1,295 @@
+// The application object: start-up (OnInit), shut-down (OnExit) and the
+// end of the session.
 #include "core/wxQVO.h"
+
+#include <wx/display.h>
+#include <wx/docview.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/fileconf.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/process.h>
+#include <wx/snglinst.h>
+#include <wx/stdpaths.h>
+#include <wx/tooltip.h>
+#include <wx/utils.h>
+
+#include "core/AppGeometry.h"
+#include "core/fileVer.h"
+#include "platform/AssertHandler.h"
+#include "platform/Folders.h"
+#include "platform/MessageBox.h"
+#include "platform/PrivateTemp.h"
+#include "platform/SessionSignals.h"
+#include "platform/SingleInstance.h"
+#include "platform/TextEncoding.h"
+
+// Set to 1 once the main frame class provides the members the frame steps
+// of the start-up use (log text control, perspectives, option items, find
+// state, tips flag, help).
+#define WXQVO_HAVE_MYFRAME 0
+#if WXQVO_HAVE_MYFRAME
+#include "core/wxQvLog.h"
+#include "mainframe/MyFrame.h"
+#endif
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
-MyApp::MyApp() = default;
+wxSingleInstanceChecker* g_pSingleInstanceChecker = nullptr;
+int g_verMajor = 0;
+int g_verMinor = 0;
+int g_verBuild = 0;
+
+namespace {
+// False when the constructor could not read the version record: OnInit
+// then ends the program before any other step.
+bool g_versionRead = false;
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(MyApp, wxApp)
+    EVT_QUERY_END_SESSION(MyApp::OnQueryEndSession)
+    EVT_END_SESSION(MyApp::OnEndSession)
+wxEND_EVENT_TABLE()
+
+MyApp::MyApp() {
+    platform::InstallAssertHandler();
+    {
+        wxFileVersion version;
+        if (!version.Open(wxString())) {
+            wxQvMessageBox("Cannot find the .EXE file version, exiting !", "Error", wxOK | wxCENTRE);
+            g_versionRead = false;
+        } else {
+            version.GetFixedFileVersionText();
+            g_verMajor = static_cast<int>(version.GetVersionPart(0));
+            g_verMinor = static_cast<int>(version.GetVersionPart(1));
+            g_verBuild = static_cast<int>(version.GetVersionPart(2));
+            g_versionRead = true;
+        }
+    }
+    wxHandleFatalExceptions();
+}
+
+MyApp::~MyApp() {
+    delete g_pSingleInstanceChecker;
+    g_pSingleInstanceChecker = nullptr;
+    delete m_pFileHistory;
+    m_pFileHistory = nullptr;
+}
+
+bool MyApp::EnsureDataDir() {
+    if (wxFileName::DirExists(m_wsDataDir)) return true;
+    bool firstAttempt = true;
+    for (;;) {
+        bool made;
+        {
+            wxLogNull quiet;  // the boxes below say what went wrong
+            made = wxFileName::Mkdir(m_wsDataDir, wxS_DIR_DEFAULT, 0);
+        }
+        if (made) return true;
+        if (firstAttempt && wxFileName::Exists(m_wsDataDir)) {
+            const wxString text =
+                wxString::Format("Can't create directory %s\nA file with the name '%s' existsts\n",
+                                 m_wsDataDir, wxFileName(m_wsDataDir).GetFullName()) +
+                _("Delete the file and create the directory?");
+            if (wxQvMessageBox(text, "Confirm", wxYES_NO | wxICON_QUESTION) != wxYES) return false;
+            firstAttempt = false;
+            wxRemoveFile(m_wsDataDir);
+            if (!wxFileName::DirExists(m_wsDataDir)) continue;
+            return true;
+        }
+        wxQvMessageBox(wxString("Can't create: ") + m_wsDataDir + _("\nCannot continue - Exiting") +
+                           _("\nHint: Perhaps a file by the name ") + m_wsAppName +
+                           _(" existsts in ") + platform::UserAppDataDir(),
+                       "Error", wxOK);
+        return false;
+    }
+}
 
 bool MyApp::OnInit() {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, GetAppName());
+    if (!g_versionRead) return false;
+    platform::UseXdgFolders();
+    platform::UseUtf8Locale();
+    platform::InstallAssertHandler();
+    platform::InstallSessionSignals([] {
+        wxCloseEvent event(wxEVT_QUERY_END_SESSION);
+        wxGetApp().OnQueryEndSession(event);
+    });
+
+    // 1.
+    m_bHaveConfig = false;
+    m_wsExiftoolVersion.clear();
+    m_wsExiftoolPackager.clear();
+
+    // 2.
+    m_wsAppName = GetAppName();
+
+    // 3. One instance per user; the lock lives in the data folder.
+    const wxString userId = wxGetUserId();
+    const wxString lockName = wxString::Format("%s-%sET", m_wsAppName, userId);
+    wxSingleInstanceChecker* checker = nullptr;
+    const platform::InstanceState state =
+        platform::CheckSingleInstance(lockName, platform::DataDirFor(m_wsAppName), &checker);
+    g_pSingleInstanceChecker = checker;
+    if (state == platform::InstanceState::AnotherRunning) {
+        wxBell();
+        wxQvMessageBox(wxString::Format(_("Another program instance of %s-%s is already running, aborting."),
+                                        m_wsAppName, userId),
+                       _("Error"), wxOK);
+        delete g_pSingleInstanceChecker;
+        g_pSingleInstanceChecker = nullptr;
+        return false;
+    }
+
+    // 4.
+    wxInitAllImageHandlers();
+
+    // 5.
+    m_wsDataDir = platform::DataDirFor(m_wsAppName);
+    if (!EnsureDataDir()) return false;
+
+    // 6.
+    if (!HandleCommandLine()) return false;
+
+    // 7.
+    CreateConfig();
+    RestoreConfig();
+    m_bHaveConfig = true;
+
+    // 8. Temporary folder; then the private folder below it and the
+    // variable ExifTool's packer expects.
+    wxString& tempDir = g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal;
+    if (tempDir.empty() || !wxFileName::DirExists(tempDir)) tempDir = platform::SystemTempDir();
+    {
+        wxString error;
+        if (!platform::EnsureParGlobalTemp(platform::SystemTempDir(), &error))
+            wxQvMessageBox(error, _("Error"), wxOK | wxICON_ERROR);
+    }
+
+    // 9.
+    IniPrefItem& logDir = g_iniPrefs.data[IE_LOG_DIR_PATH];
+    logDir.dataCurrent.wsVal = m_wsDataDir;
+    logDir.dataDefault.wsVal = m_wsDataDir;
+    m_wsLogFilePath = wxFileName(logDir.dataCurrent.wsVal, _("wxQvoLog.txt")).GetFullPath();
+
+    // 10.
+    if (g_iniPrefs.data[IE_LOG_FILE_WANTED].dataCurrent.bVal && !CreateNewLog()) return false;
+
+    // 11.
+    wxString exiftoolPath = g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal;
+    m_bExiftoolFound = FindExiftool(exiftoolPath);
+    if (!m_bExiftoolFound) return false;
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = exiftoolPath;
+
+    // 12.
+    InitLanguage();
+
+    // 13.
+    wxString startCommand;
+    if (!exiftoolPath.empty()) {
+        wxASSERT_MSG(m_pProcess == 0, "m_pProcess == 0");
+        m_pProcess = StartExiftoolChild(exiftoolPath, startCommand);
+        if (!m_pProcess) {
+            wxLogError("Failed to launch the command.");
+            return false;
+        }
+        wxLogVerbose("PID of the new process: %ld", m_pProcess->GetPid());
+        if (!m_pProcess->GetOutputStream()) {
+            wxLogError("Failed to connect to child stdin");
+            return false;
+        }
+        if (!m_pProcess->GetInputStream()) {
+            wxLogError("Failed to connect to child stdout");
+            return false;
+        }
+    }
+
+    // 14.
+    wxFrame* frame = CreateMainFrame(startCommand);
+    LoadFileHistory();
+    if (!frame) return false;
+
+    // 15.
+    FitFrameGeometry(frame);
+
+#if WXQVO_HAVE_MYFRAME
+    // 16.
+    m_pFrame->m_pOldLogTarget = RouteLogToPane(m_pFrame->m_textCtrlLog, &m_pFrame->m_pLogPaneTarget);
+#endif
+
+    // 17.
     frame->Show();
+#if WXQVO_HAVE_MYFRAME
+    m_pFrame->InitializeHelp();
+
+    // 18.
+    m_pFrame->m_defaultPerspective = m_pFrame->m_mgr.SavePerspective();
+    const wxString& saved = g_iniPrefs.data[IE_PERSPECTIVE_SAVED].dataCurrent.wsVal;
+    if (!saved.empty()) m_pFrame->m_mgr.LoadPerspective(saved, false);
+    m_pFrame->m_mgr.Update();
+#endif
+
+    // 19.
+    wxToolTip::Enable(g_iniPrefs.data[IE_TOOLTIPS_SHOW].dataCurrent.bVal);
+
+#if WXQVO_HAVE_MYFRAME
+    // 20.
+    m_pFrame->SetExiftoolOptionItems();
+
+    // 21.
+    m_pFrame->m_bMatchCase = g_iniPrefs.data[IE_SEARCH_CASE_SENSITIVE].dataCurrent.bVal;
+    m_pFrame->m_checkBoxFullWord->SetValue(g_iniPrefs.data[IE_SEARCH_WORD_FULL_WORD].dataCurrent.bVal);
+
+    // 22.
+    if (!m_pFrame->m_bTipsFileExists)
+        wxLogMessage("tips file %s not found",
+                     wxFileName(m_wsDataDir, m_wsAppName + _("-Tips.txt")).GetFullPath());
+#endif
+
+    // 23.
     return true;
 }
 
-int MyApp::OnExit() { return 0; }
+int MyApp::OnRun() { return wxApp::OnRun(); }
+
+int MyApp::OnExit() {
+    SaveFileHistory();
+    delete m_pFileHistory;
+    m_pFileHistory = nullptr;
+    SaveConfig();
+    delete g_pSingleInstanceChecker;
+    g_pSingleInstanceChecker = nullptr;
+    return 0;
+}
+
+void MyApp::OnQueryEndSession(wxCloseEvent& event) {
+    if (wxWindow* top = GetTopWindow()) top->Close(true);
+    event.Skip();
+}
+
+void MyApp::OnEndSession(wxCloseEvent& event) { event.Skip(); }
+
+void MyApp::FitFrameGeometry(wxFrame* frame) {
+    long* v[6];
+    for (int i = 0; i < 6; ++i) v[i] = &g_iniPrefs.data[IE_MAINFRAME_X + i].dataCurrent.lVal;
+    const wxRect display = wxDisplay(0u).GetGeometry();
+    geometry::ScaleStoredSize(v[2], v[3], display.width, display.height, *v[4], *v[5]);
+
+    // A stored size of 0 (never a useful window) means the best size, as -1 does.
+    const int w = *v[2] == 0 ? -1 : static_cast<int>(*v[2]);
+    const int h = *v[3] == 0 ? -1 : static_cast<int>(*v[3]);
+    frame->SetSize(static_cast<int>(*v[0]), static_cast<int>(*v[1]), w, h, wxSIZE_AUTO);
+
+    std::vector<wxRect> displays;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) displays.push_back(wxDisplay(i).GetGeometry());
+    wxPoint pos;
+    if (geometry::PlaceOnSomeDisplay(frame->GetRect(), displays, &pos)) frame->Move(pos);
+}
+
+bool MyApp::RetrieveLinkerTimestamp(wxString* dateText, wxString* yearText) {
+    dateText->clear();
+    long long seconds = 0;
+    if (!wxFileVersion::ReadLinkTime(wxStandardPaths::Get().GetExecutablePath(), &seconds))
+        return false;
+    return FormatLinkTime(seconds, dateText, yearText);
+}

@@ -1,21 +1,151 @@
 // The application object: start-up, shut-down and what the rest of the
-// program reaches through wxGetApp().
+// program reaches through wxGetApp() (main frame, application name, data
+// folder, preferences file object, recent-images list, import hand-shake).
 #pragma once
 
 #include <wx/app.h>
+#include <wx/cmdline.h>
 #include <wx/frame.h>
+#include <wx/intl.h>
+#include <wx/string.h>
+#include <wx/thread.h>
 
 #include "core/IniPrefs.h"
 
+class MyFrame;
+class MyFileLog;
+class wxLogChain;
+class wxFileConfig;
+class wxFileHistory;
+class wxProcess;
+class wxSingleInstanceChecker;
+
+// The toolkit's single-instance checker of this run, or null.
+extern wxSingleInstanceChecker* g_pSingleInstanceChecker;
+
+// The program's own version numbers (first three parts of the executable's
+// fixed file version); 0 until the application object is constructed.
+extern int g_verMajor;
+extern int g_verMinor;
+extern int g_verBuild;
+
 class MyApp : public wxApp {
 public:
+    // Reads the program's version numbers; when they cannot be read, tells
+    // the user and makes OnInit end the program at once.
     MyApp();
-    bool OnInit() override;
-    int OnExit() override;
+    // Releases the single-instance checker and the history object when they
+    // still exist.
+    ~MyApp() override;
 
-    // Copies the current values of one preferences table into another
-    // (see CopyIniPrefs in core/IniPrefs.h); uses no state of the application.
-    static void CopyIniPrefs(IniPrefs* source, IniPrefs* destination) { ::CopyIniPrefs(source, destination); }
+    // The whole start-up; false ends the program before the event loop.
+    bool OnInit() override;
+    // Runs the toolkit's event loop unchanged.
+    int OnRun() override;
+    // Saves the recent images and every preference, releases the
+    // single-instance checker; returns 0.
+    int OnExit() override;
+    // Crash report hook (crash-report code; placeholder until it lands).
+    void OnFatalException() override;
+    // Toolkit command-line hooks; the normal start does not run them.
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+    // End of the session: destroys the main frame (so it saves its state)
+    // and lets the event pass on. Also reached by SIGTERM and SIGHUP.
+    void OnQueryEndSession(wxCloseEvent& event);
+    // End of the session: lets the event pass on.
+    void OnEndSession(wxCloseEvent& event);
+
+    // ---- preferences file (core/wxQvoConfig.cpp) ----
+    // Opens or creates "<data folder>/<app name>.ini" into m_pConfig and
+    // rebuilds it with the defaults (after keeping a ".bak" copy) when its
+    // "/PrefVersion" is missing, not a number or greater than 3.
+    void CreateConfig();
+    // Asks what to do with an older file version, then loads every current
+    // value of g_iniPrefs from the file (defaults for missing keys).
+    void RestoreConfig();
+    // Writes every current value, flushes, logs an error when that fails,
+    // uninstalls and deletes m_pConfig. Does nothing when m_pConfig is null.
+    void SaveConfig();
+
+    // Copies the current values of one preferences table into another (see
+    // CopyIniPrefs in core/IniPrefs.h); uses no state of the application.
+    static void CopyIniPrefs(IniPrefs* source, IniPrefs* destination) {
+        ::CopyIniPrefs(source, destination);
+    }
+
+    // The link time of the executable as a date ("October 27, 2022", local
+    // time) and a year ("2022"). False (date empty, year untouched) when the
+    // executable or its link time cannot be read or the time is -1.
+    bool RetrieveLinkerTimestamp(wxString* dateText, wxString* yearText);
+
+    // The first main-window geometry step: fits the stored size and position
+    // (#1-#6) to the primary display, applies them to `frame` and keeps the
+    // scaled sizes in the preferences.
+    void FitFrameGeometry(wxFrame* frame);
+
+    // ---- exiftool ----
+    // Settles where ExifTool is. In: `path` holds the configured location
+    // (#27). True: `path` holds the executable to start (may be empty: then
+    // no child is started). False: the program must end (the user was told).
+    bool FindExiftool(wxString& path);
+    // Asks ExifTool at `exe` for its version; true when `version` and
+    // `packager` were obtained, else `error` says why.
+    bool GetExiftoolInfo(const wxString& exe, wxString* version, wxString* packager,
+                         wxString* error);
+    // Starts the stay-open child for `exiftoolPath` with all three streams
+    // redirected; fills `startCommand` with the start command text. Returns
+    // the process object, or null when the start failed.
+    wxProcess* StartExiftoolChild(const wxString& exiftoolPath, wxString& startCommand);
+
+    // ---- i18n ----
+    // Sets up the interface language (m_language, m_locale); never fails.
+    void InitLanguage();
+
+    // ---- features ----
+    // Opens the file log (preference #11 on); false when it could not be
+    // opened and the user chose not to go on.
+    bool CreateNewLog();
+    // Loads the recent-images list from m_pConfig into m_pFileHistory.
+    void LoadFileHistory();
+    // Writes the recent-images list into m_pConfig and deletes m_pFileHistory.
+    void SaveFileHistory();
+
+    // ---- mainframe ----
+    // Creates the main frame (m_pFrame) with no parent, the start command,
+    // m_pProcess and m_locale, and returns it as the program's top window.
+    wxFrame* CreateMainFrame(const wxString& startCommand);
+
+    // Members, in this order (see the start-up for who sets them).
+    MyFrame* m_pFrame = nullptr;            // the main frame, none until OnInit creates it
+    wxString m_wsAppName;                   // executable's base name: names data folder, ini, tips, help
+    wxCriticalSection m_csXmlThread;        // guards the import hand-shake
+    bool m_bShutdownRequested = false;      // set by the closing frame, cleared by the import thread
+    wxSemaphore m_semXmlThreadDone{0, 0};   // posted by the import thread when it ends in shut-down
+    wxString m_wsLogFilePath;               // full path of the log file
+    wxLogChain* m_pLogChain = nullptr;      // file log in front of the previous target
+    MyFileLog* m_pFileLog = nullptr;        // the file log while logging to a file
+    bool m_bHaveConfig = false;             // the preferences have been loaded
+    wxFileConfig* m_pConfig = nullptr;      // the preferences file object
+    wxFileHistory* m_pFileHistory = nullptr;  // recent images; created by the main frame
+    wxString m_wsDataDir;                   // the data folder
+    bool m_bExiftoolFound = false;          // result of the ExifTool lookup
+    wxString m_wsExiftoolVersion;           // ExifTool's version text from the lookup
+    wxString m_wsExiftoolPackager;          // the packager text from the lookup
+    wxLanguage m_language = wxLANGUAGE_UNKNOWN;  // chosen interface language
+    wxLocale m_locale;                      // the interface locale; handed to the main frame
+    bool m_bSilent = false;                 // the "s" switch (nothing sets it in a normal start)
+    bool m_bUploadCrashReport = false;      // whether a crash report is uploaded
+    wxProcess* m_pProcess = nullptr;        // the stay-open ExifTool child
+
+private:
+    // Step 5: makes sure the data folder exists; false ends the start-up.
+    bool EnsureDataDir();
+    // Step 6: parses and answers the command line; false ends the start-up.
+    bool HandleCommandLine();
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 wxDECLARE_APP(MyApp);

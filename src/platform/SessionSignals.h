@@ -1,0 +1,14 @@
+// The end of the session on this system: SIGTERM and SIGHUP close the main
+// window the normal way, so its state is saved as on Exit.
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Installs handlers for SIGTERM and SIGHUP that run `closeMainWindow` on
+// the GUI thread (from the event loop), and ignores SIGPIPE so a dead child
+// cannot end the program. Needs a running application object.
+void InstallSessionSignals(std::function<void()> closeMainWindow);
+
+}  // namespace platform
