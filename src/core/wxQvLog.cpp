@@ -1,5 +1,6 @@
 #include "core/wxQvLog.h"
 
+#include "core/wxQVO.h"  // g_verMajor, g_verMinor, g_verBuild
 #include "platform/MessageBox.h"
 
 #include <wx/datetime.h>
@@ -140,4 +141,4 @@ void GiveLogBack(wxLog* previous) {
     delete wxLog::SetActiveTarget(previous);
 }
 
-wxString filelog::ProgramVersionLine() { return VersionLine(0, 0, 0); }
+wxString filelog::ProgramVersionLine() { return VersionLine(g_verMajor, g_verMinor, g_verBuild); }

@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+// The program's version numbers, which the application object reads from
+// the executable; this test has no application object.
+int g_verMajor = 7;
+int g_verMinor = 8;
+int g_verBuild = 901;
+
 namespace {
 
 // Collects the records it receives (level and text).
@@ -117,6 +123,13 @@ TEST_F(FileLogTest, BlocksAndRecordLines) {
                                                        R"(\] === LOGGING FINISHED ===)")))
         << lines[10];
     EXPECT_EQ(lines[11], "");
+}
+
+TEST_F(FileLogTest, StartBlockCarriesTheProgramVersion) {
+    { MyFileLog log(path); }
+    const auto lines = Lines(testsupport::ReadFile(path));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "** wxQVO - 7.8 - Build: 901");
 }
 
 TEST_F(FileLogTest, LevelWords) {
