@@ -1,0 +1,124 @@
+#include "core/wxQvoHelp.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_zip.h>
+#include <wx/html/helpctrl.h>
+#include <wx/log.h>
+#include <wx/stdpaths.h>
+#include <wx/textfile.h>
+#include <wx/tipdlg.h>
+#include <wx/utils.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace qvhelp {
+
+bool IsDebuggerAttached() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("TracerPid:", 0) == 0) {
+            std::string v = line.substr(10);
+            size_t p = v.find_first_not_of(" \t");
+            return p != std::string::npos && v.compare(p, std::string::npos, "0") != 0;
+        }
+    }
+    return false;
+}
+
+wxString InstallDirFromExe(const wxString& exePath, bool debugger) {
+    if (!debugger) return exePath;
+    wxFileName fn(exePath);
+    const wxArrayString& dirs = fn.GetDirs();
+    if (!dirs.empty() && (dirs.Last() == "DebUniStat" || dirs.Last() == "RelUniStat"))
+        fn.RemoveLastDir();
+    if (fn.GetDirCount() > 0 && (fn.GetDirs().Last() == "Win32" || fn.GetDirs().Last() == "x64"))
+        fn.RemoveLastDir();
+    // The folder only, with its trailing separator.
+    return fn.GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+}
+
+wxString GetInstallDir(bool& debugger) {
+    debugger = IsDebuggerAttached();
+    return InstallDirFromExe(wxStandardPaths::Get().GetExecutablePath(), debugger);
+}
+
+wxString LocaleDirFor(const wxString& installPath) {
+    wxFileName fn(installPath);
+    fn.AppendDir("locale");
+    return fn.GetPath(wxPATH_GET_VOLUME);
+}
+
+wxString CheckedLocalePath(const wxString& installPath) {
+    wxString path = LocaleDirFor(installPath);
+    bool ok = false;
+    if (wxDir::Exists(path)) {
+        wxLogNull quiet;
+        wxDir dir(path);
+        ok = dir.IsOpened();
+    }
+    if (ok) return path;
+    wxBell();
+    wxLogMessage("%s", wxString::Format("Cannot open %s", path));
+    return wxString();
+}
+
+wxString GetLocalePath() {
+    bool debugger = false;
+    return CheckedLocalePath(GetInstallDir(debugger));
+}
+
+wxString HelpFilePathFor(const wxString& installPath, bool debugger, const wxString& appName) {
+    wxFileName folder(installPath);
+    folder.SetFullName(wxString());
+    if (debugger) {
+        for (int i = 0; i < 2 && folder.GetDirCount() > 0; ++i) folder.RemoveLastDir();
+        folder.AppendDir(appName + "Help");
+    }
+    folder.SetName(appName + "Help");
+    folder.SetExt("htb");
+    return folder.GetFullPath();
+}
+
+void EnableZippedBooks() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (!wxFileSystem::HasHandlerForPath("dummy.zip#zip:x.htm"))
+        wxFileSystem::AddHandler(new wxZipFSHandler);
+}
+
+bool InitHelpController(wxHtmlHelpController& controller, const wxString& path) {
+    EnableZippedBooks();
+    if (!wxFileName::FileExists(path)) return false;
+    wxLogNull quiet;
+    if (!controller.Initialize(path)) return false;
+    return !controller.GetHelpData()->GetContentsArray().empty();
+}
+
+wxString TipsFilePath(const wxString& dataDir, const wxString& appName) {
+    wxFileName fn(dataDir, appName + _("-Tips.txt"));
+    return fn.GetFullPath();
+}
+
+TipShower DefaultTipShower() {
+    return [](wxWindow* parent, wxTipProvider* provider, bool showAtStartup) {
+        return wxShowTip(parent, provider, showAtStartup);
+    };
+}
+
+void ShowStartupTip(wxWindow* parent, const wxString& tipsPath, bool& showTips, long& nextTip,
+                    const TipShower& show) {
+    std::unique_ptr<wxTipProvider> provider(
+        wxCreateFileTipProvider(tipsPath, nextTip < 0 ? 0 : static_cast<size_t>(nextTip)));
+    if (showTips) {
+        showTips = show(parent, provider.get(), true);
+        nextTip = static_cast<long>(provider->GetCurrentTip());
+    }
+}
+
+}  // namespace qvhelp

@@ -1,0 +1,5 @@
+# Tip of the day: wanted or not, and the next-tip index.
+wxqvo_add_test(test_tips
+  SOURCES TipsTest.cpp ${CMAKE_SOURCE_DIR}/src/core/wxQvoHelp.cpp
+  LIBS wxqvo_platform
+)
