@@ -1,0 +1,475 @@
+// The main window: the generated form plus the state that every subsystem
+// shares while the program runs (the ExifTool child and its streams, the
+// tag database, the find bar, timers, start-up bookkeeping). Handlers and
+// operations of each subsystem are members of MyFrame, declared below in
+// that subsystem's section; their bodies live in the subsystem's own files.
+//
+// Other texts spell some members differently; here the names are:
+//   m_wsListedDir -> m_wsListedFolder, m_imageListFiles / m_imageList16 ->
+//   m_imageList, m_kwRootItem -> m_keywordsRootItem, m_wsFindText ->
+//   m_findText, m_bFindMatchCase -> m_bMatchCase, m_pFindGrid -> m_findGrid,
+//   m_findGridHits -> m_gridHits, m_iFindIndex -> m_findIndex,
+//   m_tagListRightClickItem -> m_tagListItem, m_bTipsFileFound ->
+//   m_bTipsFileExists, m_gaugeDbLoad -> m_gaugeDataLoading, m_choiceDbTable
+//   -> m_choiceTagTable, m_checkRemoveAll.. -> m_checkBoxRemoveAll..,
+//   m_staticBackupLabel -> m_staticTextBackupLabel, m_buttonDeleteData ->
+//   m_buttonCleanupExecute, m_panelImage -> m_panelThumbnail.
+#pragma once
+
+#include "mainframe/MyFrameBase.h"
+
+#include <wx/arrstr.h>
+#include <wx/event.h>
+#include <wx/html/helpctrl.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+#include <wx/log.h>
+#include <wx/process.h>
+#include <wx/stream.h>
+#include <wx/thread.h>
+#include <wx/timer.h>
+#include <wx/treelist.h>
+#include <wx/vector.h>
+
+#include <string>
+#include <vector>
+
+#if __has_include("workspace/WorkspaceEntry.h")
+#include "workspace/WorkspaceEntry.h"
+#endif
+
+class MyFrame;
+class MyXmlWorkerThread;
+class wxFileConfig;
+class wxHelpProvider;
+class wxLocale;
+class wxSQLite3Database;
+
+// ---- tagdb ----
+// What the import thread is given: the frame that receives its events, the
+// database file and the XML tag-list file.
+struct XmlThreadParams {
+    MyFrame* owner = nullptr;
+    wxString dbPath;
+    wxString xmlPath;
+};
+
+// The frame's second base: the same three fields, never filled or read (the
+// import travels in MyFrame::m_xmlThreadParams).
+struct DBInterfaceData {
+    MyFrame* owner = nullptr;
+    wxString dbPath;
+    wxString xmlPath;
+};
+
+// The import's own event types (wxThreadEvent objects, any id).
+wxDECLARE_EVENT(wxEVT_DATA_LOADING, wxThreadEvent);
+wxDECLARE_EVENT(wxEVT_DATA_LOADING_CANCELLED, wxThreadEvent);
+
+// Ids of the import's thread events and of the two frame timers.
+enum : int {
+    ID_XML_LOAD_TIMER = 6000,
+    ID_STATUS_TIMER = 6001,
+    ID_XML_THREAD_UPDATE = 6002,
+    ID_XML_THREAD_DONE = 6003,
+};
+
+class MyFrame : public MyFrameBase, public DBInterfaceData {
+public:
+    // ---- mainframe ----
+    // Builds the window around the running stay-open ExifTool child
+    // (`process`, not null) and keeps `locale` (the application's). The
+    // start command text is not used. Called once by MyApp::OnInit.
+    MyFrame(wxWindow* parent, const wxString& startCommand, wxProcess* process,
+            wxLocale* locale);
+    // Saves the workspace when modified, stores geometry, layout, pages,
+    // widths, flags and switches in the preferences, ends the child, waits
+    // for a running import and closes the tag database.
+    ~MyFrame() override;
+
+    // Deferred start-up, on every idle event: the 4th runs SetInitialData and
+    // the database reconnection, the 5th the tip, the 7th the update check.
+    // Asks for more idle events until the 7th has run.
+    void OnStartupIdle(wxIdleEvent& event);
+    // The preference-driven set-up of the 4th idle event (preferences read).
+    void SetInitialData();
+    // Title := application, purpose and version, plus "  -  name" when
+    // `name` is not empty. Does nothing while the title is empty.
+    void UpdateTitle(wxString name);
+
+    wxString m_defaultPerspective;  // pane layout as built (set by MyApp::OnInit)
+    int m_idleCount = 0;            // idle events seen, saturating at 10
+    bool m_bStarted = false;        // the 4th-idle-event work has run
+    wxLocale* m_pLocale = nullptr;  // the application's locale
+    wxImageList* m_imageList = nullptr;  // owned; 0 up chevron, 1 down chevron
+
+    // ---- exiftool ----
+    // Sends whole argument lines (each ending in "\n") to the child in one
+    // write; echoes them to `echo` when the log verbosity is above 4.
+    void SendToExiftool(const wxString& text, wxTextCtrl* echo);
+    // Reads and drops whatever both output pipes hold without waiting.
+    void DrainExiftoolStreams();
+    // Fills `lines` from `stream` up to `marker` (standard-output rules when
+    // `stdoutMode`); returns true.
+    bool ReadStreamLines(wxArrayString& lines, wxInputStream* stream, const wxString& marker,
+                         bool stdoutMode);
+    // The metadata query of one image: fills the pages and the log.
+    void QueryImageMetadata(const wxString& file);
+    // List request (one argument per element) and text request (lines in
+    // one text); fill `out` and `err` with the answer's lines.
+    void RunExiftoolDirectGetStreams(const wxArrayString& args, wxArrayString& out,
+                                     wxArrayString& err);
+    void RunExiftoolDirectGetStreams(const wxString& args, wxArrayString& out,
+                                     wxArrayString& err);
+    // Piped request: what the child writes goes to the two text controls.
+    void RunExiftoolDirectPipeOutStreams(const wxArrayString& args, wxTextCtrl* errCtrl,
+                                         wxTextCtrl* outCtrl);
+    // Appends to `ctrl` what `stream` can give without waiting.
+    void PipeStreamToTextCtrl(wxTextCtrl* ctrl, wxInputStream* stream);
+    // One-shot runs.
+    void RunExiftool(const wxString& file, const wxString& args, wxTextCtrl* out);
+    void RunExiftoolDirect(const wxString& file, const wxString& args, wxArrayString& out,
+                           wxArrayString& err);
+    void ShowExiftoolOutput(const wxString& command, const wxArrayString& lines,
+                            const wxString& title, wxTextCtrl* ctrl);
+    void ShowExiftoolOutputClean(const wxArrayString& lines, wxTextCtrl* ctrl);
+    // Check items of "ET Options" from the preferences, and back.
+    void SetExiftoolOptionItems();
+    void SaveExiftoolOptionItems();
+    // The selected file has an IPTC coded-character-set tag.
+    bool IsCodedCharsetPresent();
+    // The child's end: forgets the process and its streams (no dangling
+    // pointer) and passes the event on, so the toolkit deletes the object.
+    void OnExiftoolProcessEnd(wxProcessEvent& event);
+
+    wxProcess* m_pEtProcess = nullptr;          // the stay-open child, null once forgotten
+    wxOutputStream* m_pEtOutputStream = nullptr; // its standard input
+    wxInputStream* m_pEtInputStream = nullptr;   // its standard output
+    wxInputStream* m_pEtErrorStream = nullptr;   // its standard error
+
+    void OnMenuSortMetadata(wxCommandEvent& event) override;
+    void OnMenuShowDuplicates(wxCommandEvent& event) override;
+    void OnMenuCleanup(wxCommandEvent& event) override;
+    void OnMenuGetCodedCharset(wxCommandEvent& event) override;
+    void OnMenuDelCodedCharset(wxCommandEvent& event) override;
+    void OnMenuClearExiftoolOutput(wxCommandEvent& event) override;
+    void OnExiftoolExecute(wxCommandEvent& event) override;
+
+    // ---- browser ----
+    void OpenImageFile(const wxString& path);
+    void LoadImageFile(const wxString& path);
+    void ReloadCurrentImage();
+    void SetupFilesListColumns();
+    void RestoreFilesListColumnWidths();
+    void SaveFilesListColumnWidths();
+    void DisplayDirContent(wxString folder);
+    // Opens the image of a clicked row, keeping the metadata notebooks' pages.
+    void SelectImageFile(const wxString& path);
+    // Closes the image: view, metadata pages, row selection, selected name.
+    void ClearImageAndMetadata();
+    // Shows a file in the image view (PDF, WEBP and MIE are only marked open).
+    void DisplayImage(const wxString& path);
+    // Lists an existing folder and makes it the status text and last place.
+    void ShowDirectory(const wxString& folder);
+    // Inserts one file-list row with its colour (FilesListRow: browser/FilesListing.h).
+    void AddFilesListItem(struct FilesListRow row);
+    // Header image of one column; -1 removes it.
+    void SetFilesColumnImage(int column, int image);
+    // The shared file chooser; kinds 0..4 pick the start place and the
+    // preference that remembers the choice. True with `path` set on OK.
+    bool GetSpecialFileFromUser(wxString& path, const wxString& wildcard, int kind, bool open);
+
+    bool m_bImageOpen = false;       // an image is shown in the image view
+    wxString m_wsSelectedFileName;   // full path of the selected image, or empty
+    wxString m_wsListedFolder;       // folder shown in the file list
+    bool m_bFitVertical = false;     // from ImageFit/Vertical at construction
+    bool m_bFitHorizontal = false;   // from ImageFit/Horizontal at construction
+
+    void OnMenuFileOpen(wxCommandEvent& event) override;
+    void OnMenuFileClose(wxCommandEvent& event) override;
+    void OnMenuFileRescan(wxCommandEvent& event) override;
+    void OnDirTreeSelChanged(wxTreeEvent& event) override;
+    void OnDirTreeItemActivated(wxTreeEvent& event) override;
+    void OnDirTreeSelChanging(wxTreeEvent& event) override;
+    void OnFilesListSize(wxSizeEvent& event) override;
+    void OnFilesListItemSelected(wxListEvent& event) override;
+    void OnFilesListItemDeselected(wxListEvent& event) override;
+    void OnFilesColHeaderClick(wxListEvent& event) override;
+    void OnFilesListItemActivated(wxListEvent& event) override;
+    void OnImageZoomIn(wxCommandEvent& event) override;
+    void OnImageZoomOut(wxCommandEvent& event) override;
+    void OnImageFitVertical(wxCommandEvent& event) override;
+    void OnImageFitHorizontal(wxCommandEvent& event) override;
+    void OnImageRotateRight(wxCommandEvent& event) override;
+    void OnImageRotateLeft(wxCommandEvent& event) override;
+    void OnImageWindowSize(wxSizeEvent& event) override;
+
+    // ---- metadata ----
+    void ShowExiftoolOutputInExifPropGrid(wxArrayString& lines);
+    void ShowExiftoolOutputInXmpPropGrid(wxArrayString& lines);
+    void ShowExiftoolOutputInIptcPropGrid(wxArrayString& lines);
+    void ShowExiftoolOutputInAllPropGrid(wxArrayString& lines);
+    void ShowExiftoolOutputInWsPropGrid(wxArrayString& lines);
+    // Grid search of the find bar; true when anything was found.
+    bool DoFindInPropGrid();
+    void OnContextClearExiftoolOutput(wxCommandEvent& event);
+    // Removes every page of `mgr` and clears its grid; drops the find bar's
+    // grid hits first, since they point into the grids.
+    void ClearPropGridManager(wxPropertyGridManager* mgr);
+    // One answer line as a row under `category` of the page's current page;
+    // null when the line yields no row.
+    wxPGProperty* AddAllProperty(wxPGProperty* category, wxString line, wxString group);
+    wxPGProperty* AddExifProperty(wxPGProperty* category, wxString line, wxString group);
+    wxPGProperty* AddIptcProperty(wxPGProperty* category, wxString line, wxString group);
+    wxPGProperty* AddXmpProperty(wxPGProperty* category, wxString line, wxString group);
+    // Lookups on g_workspaceEntries (first match; exact code units).
+    bool GetWorkspaceEntry(wxString displayName, WorkspaceEntry* entry);
+    bool RemoveWorkspaceEntry(wxString displayName);
+    bool FindWorkspaceEntry(wxString tagName, wxString groupName, wxString* displayName,
+                            wxString* hint);
+    bool IsValidWorkspaceType(wxString typeName);
+
+    wxPropertyGridPage* m_pgPageExif = nullptr;
+    wxPropertyGridPage* m_pgPageXmp = nullptr;
+    wxPropertyGridPage* m_pgPageIptc = nullptr;
+    wxPropertyGridPage* m_pgPageAll = nullptr;
+    wxPropertyGridPage* m_pgPageWorkspace = nullptr;
+    wxPGProperty* m_pWsContextProperty = nullptr;  // under the Workspace context menu
+    int m_iDupsCount = 0;                          // "-Dups%d" counter
+
+    void OnMenuCreateHtmlFile(wxCommandEvent& event) override;
+    void OnFilesListContextMenu(wxContextMenuEvent& event) override;
+    void OnExifPropGridSize(wxSizeEvent& event) override;
+    void OnContextMenuExif(wxContextMenuEvent& event) override;
+    void OnXmpPropGridHighlighted(wxPropertyGridEvent& event) override;
+    void OnContextMenuXmp(wxContextMenuEvent& event) override;
+    void OnContextMenuIptc(wxContextMenuEvent& event) override;
+    void OnContextMenuAll(wxContextMenuEvent& event) override;
+    void OnContextMenuWorkspace(wxContextMenuEvent& event) override;
+    void OnWsWriteMetadataToFile(wxCommandEvent& event) override;
+    void OnCleanUpRemoveAll(wxCommandEvent& event) override;
+    void OnCleanUpRemoveExif(wxCommandEvent& event) override;
+    void OnCleanUpRemoveXmp(wxCommandEvent& event) override;
+    void OnCleanUpExecute(wxCommandEvent& event) override;
+    void OnContextMenuExiftoolOutput(wxContextMenuEvent& event) override;
+    void OnContextMenuLogWindow(wxContextMenuEvent& event) override;
+    void OnContextMenuDoSend(wxContextMenuEvent& event) override;
+
+    // ---- workspace ----
+    void SetUpKeywordsTree();
+    // Loads a workspace file into g_workspaceEntries and the Workspace page;
+    // null when the file is missing.
+    wxFileConfig* RestoreWorkspaceConfig(const wxString& path);
+    void SaveWorkspaceOnExit(const wxString& path, bool release);
+    void ClearWorkspaceEntries();
+    void OnKeywordsTreeContextClick(wxTreeListEvent& event);
+
+    std::vector<std::string> m_workspaceTypes;     // the ten entry type names
+    wxFileConfig* m_pEtWorkspaceConfig = nullptr;  // loaded workspace file, or null
+    bool m_bWorkspaceModified = false;
+    wxTreeListItem m_keywordsRootItem;
+    wxTreeListItem m_keywordsLastItem;
+
+    void OnLoadWorkspaceFile(wxCommandEvent& event) override;
+    void OnCreateNewWorkspace(wxCommandEvent& event) override;
+    void OnReloadKeywordsTree(wxCommandEvent& event) override;
+    void OnWorkspaceManager(wxCommandEvent& event) override;
+    void OnWsManagerButton(wxCommandEvent& event) override;
+
+    // ---- tagdb ----
+    void SetInitialDbData();
+    bool OpenDb(const wxString& path);
+    bool GetNumberRows(const wxString& table, long& count);
+    void CloseDb();
+    void OnXmlThreadUpdate(wxThreadEvent& event);
+    void OnXmlThreadDone(wxThreadEvent& event);
+    void OnDataLoading(wxThreadEvent& event);
+    void OnDataLoadingCancelled(wxThreadEvent& event);
+    void OnXmlLoadTimer(wxTimerEvent& event);
+
+    wxSQLite3Database* m_pDb = nullptr;
+    bool m_bDbOpen = false;
+    MyXmlWorkerThread* m_pXmlThread = nullptr;
+    bool m_bXmlLoading = false;
+    bool m_bCancelXmlLoading = false;  // guarded by m_csXmlLoading
+    wxCriticalSection m_csXmlLoading;
+    wxString m_wsXmlFile;
+    wxListItem m_tagListItem;          // row under the last right click
+    wxTimer m_xmlLoadTimer;            // id 6000
+    XmlThreadParams m_xmlThreadParams;
+    wxString m_searchText;             // the last search text
+
+    void OnDbConnect(wxCommandEvent& event) override;
+    void OnDbDisconnect(wxCommandEvent& event) override;
+    void OnDeleteDb(wxCommandEvent& event) override;
+    void OnNewXml(wxCommandEvent& event) override;
+    void OnImportXml(wxCommandEvent& event) override;
+    void OnCreateNewDb(wxCommandEvent& event) override;
+    void OnStopDataLoading(wxCommandEvent& event) override;
+    void OnDbSearch(wxCommandEvent& event) override;
+    void OnDbSearchCancel(wxCommandEvent& event) override;
+    void OnDbTableChoice(wxCommandEvent& event) override;
+    void OnTagListRightClick(wxListEvent& event) override;
+
+    // ---- dialogs ----
+    void OnOpenOptionsDlg(wxCommandEvent& event) override;
+    void OnAbout(wxCommandEvent& event) override;
+
+    // ---- features ----
+    // Find bar, log pane, recent images, update-UI rules, pane focus, status
+    // timer and the Test page.
+    bool DoFindText();
+    void FindNextHit();
+    void FindPrevHit();
+    void FindFirstInText(wxTextCtrl* ctrl, long length);
+    void FindLastInText(wxTextCtrl* ctrl, long length);
+    void SelectGridHit(wxPropertyGridManager* grid);
+    void OnStatusBarTimer(wxTimerEvent& event);
+    void OnMRUFile(wxCommandEvent& event);
+
+    wxString m_findText;
+    bool m_bMatchCase = false;
+    wxPropertyGridManager* m_findGrid = nullptr;
+    wxVector<wxPGProperty*> m_gridHits;
+    unsigned m_findIndex = 0;
+    wxTextCtrl* m_findTextCtrl = nullptr;
+    long m_findStart = 0;
+    wxVector<long> m_textHits;
+    wxTimer m_statusTimer;                // id 6001
+    wxLog* m_pOldLogTarget = nullptr;     // active before the log pane took over
+    wxLog* m_pLogPaneTarget = nullptr;    // writes into the log pane
+    wxString m_logPaneInfo;               // log pane layout while hidden
+    wxMenu* m_menuRecentImages = nullptr; // "Recent images"
+
+    void OnUpdateUiMenuFileOpen(wxUpdateUIEvent& event) override;
+    void OnUpdateUiMenuFileClose(wxUpdateUIEvent& event) override;
+    void OnUpdateUiMenuFileRescan(wxUpdateUIEvent& event) override;
+    void OnUpdateUiLoadWorkspaceFile(wxUpdateUIEvent& event) override;
+    void OnUpdateUiCreateNewWorkspace(wxUpdateUIEvent& event) override;
+    void OnUpdateUiNoBackup(wxUpdateUIEvent& event) override;
+    void OnMenuNoBackup(wxCommandEvent& event) override;
+    void OnUpdateUiKeepModDate(wxUpdateUIEvent& event) override;
+    void OnMenuKeepModDate(wxCommandEvent& event) override;
+    void OnUpdateUiIgnMinorErrs(wxUpdateUIEvent& event) override;
+    void OnUpdateUiGpsUnitsDec(wxUpdateUIEvent& event) override;
+    void OnUpdateUiSortItems(wxUpdateUIEvent& event) override;
+    void OnUpdateUiCompositeTags(wxUpdateUIEvent& event) override;
+    void OnUpdateUiShowDups(wxUpdateUIEvent& event) override;
+    void OnUpdateUiTagsAsNmbrs(wxUpdateUIEvent& event) override;
+    void OnUpdateUiPrefixTagId(wxUpdateUIEvent& event) override;
+    void OnUpdateUiGrpByInstance(wxUpdateUIEvent& event) override;
+    void OnUpdateUiShowUnknowns(wxUpdateUIEvent& event) override;
+    void OnMenuXDefaultLang(wxCommandEvent& event) override;
+    void OnUpdateUiMenuCleanup(wxUpdateUIEvent& event) override;
+    void OnUpdateUiIptcCharsetMenu(wxUpdateUIEvent& event) override;
+    void OnUpdateUiGetCodedCharset(wxUpdateUIEvent& event) override;
+    void OnUpdateUiDelCodedCharset(wxUpdateUIEvent& event) override;
+    void OnUpdateUiCreateHtmlFile(wxUpdateUIEvent& event) override;
+    void OnUpdateUiChangeUiLanguage(wxUpdateUIEvent& event) override;
+    void OnMenuLogWindowShow(wxCommandEvent& event) override;
+    void OnUpdateUiLogWindowShow(wxUpdateUIEvent& event) override;
+    void OnMenuLogClear(wxCommandEvent& event) override;
+    void OnUpdateUiLogClear(wxUpdateUIEvent& event) override;
+    void OnUpdateUiCheck4Update(wxUpdateUIEvent& event) override;
+    void OnUpdateUiSetupKw(wxUpdateUIEvent& event) override;
+    void OnUpdateUiRunUnitTests(wxUpdateUIEvent& event) override;
+    void OnUpdateUiToolFileOpen(wxUpdateUIEvent& event) override;
+    void OnUpdateUiToolFileRescan(wxUpdateUIEvent& event) override;
+    void OnUpdateUiToolFileClose(wxUpdateUIEvent& event) override;
+    void OnUpdateUiToolDbConnect(wxUpdateUIEvent& event) override;
+    void OnUpdateUiToolDbDisconnect(wxUpdateUIEvent& event) override;
+    void OnUpdateUiToolNewDb(wxUpdateUIEvent& event) override;
+    void OnUpdateUiToolDeleteDb(wxUpdateUIEvent& event) override;
+    void OnUpdateUiToolImportXml(wxUpdateUIEvent& event) override;
+    void OnUpdateUiToolHelp(wxUpdateUIEvent& event) override;
+    void OnSearch(wxCommandEvent& event) override;
+    void OnSearchCancel(wxCommandEvent& event) override;
+    void OnFindFirst(wxCommandEvent& event) override;
+    void OnUpdateUiFindFirst(wxUpdateUIEvent& event) override;
+    void OnUpdateUiFindPrev(wxUpdateUIEvent& event) override;
+    void OnFindPrev(wxCommandEvent& event) override;
+    void OnFindNext(wxCommandEvent& event) override;
+    void OnUpdateUiFindNext(wxUpdateUIEvent& event) override;
+    void OnUpdateUiFindLast(wxUpdateUIEvent& event) override;
+    void OnFindLast(wxCommandEvent& event) override;
+    void OnFindMatchCase(wxCommandEvent& event) override;
+    void OnUpdateUiFindCounter(wxUpdateUIEvent& event) override;
+    void OnUpdateUiPauseDataLoading(wxUpdateUIEvent& event) override;
+    void OnUpdateUiStopDataLoading(wxUpdateUIEvent& event) override;
+    void OnUpdateUiDataLoadingGauge(wxUpdateUIEvent& event) override;
+    void OnDirTreeEnter(wxMouseEvent& event) override;
+    void OnFilesListEnter(wxMouseEvent& event) override;
+    void OnTagListEnter(wxMouseEvent& event) override;
+    void OnUpdateUiImageZoomIn(wxUpdateUIEvent& event) override;
+    void OnUpdateUiImageZoomOut(wxUpdateUIEvent& event) override;
+    void OnUpdateUiImageFitVertical(wxUpdateUIEvent& event) override;
+    void OnUpdateUiImageFitHorizontal(wxUpdateUIEvent& event) override;
+    void OnUpdateUiImageRotateRight(wxUpdateUIEvent& event) override;
+    void OnUpdateUiImageRotateLeft(wxUpdateUIEvent& event) override;
+    void OnImageWindowEnter(wxMouseEvent& event) override;
+    void OnExifPageLeftUp(wxMouseEvent& event) override;
+    void OnExifPropGridLeftUp(wxMouseEvent& event) override;
+    void OnExifPropGridSelected(wxPropertyGridEvent& event) override;
+    void OnExifPropGridEnter(wxMouseEvent& event) override;
+    void OnXmpPropGridLeftUp(wxMouseEvent& event) override;
+    void OnXmpPropGridSelected(wxPropertyGridEvent& event) override;
+    void OnXmpPropGridEnter(wxMouseEvent& event) override;
+    void OnIptcPropGridLeftUp(wxMouseEvent& event) override;
+    void OnIptcPropGridSelected(wxPropertyGridEvent& event) override;
+    void OnIptcPropGridEnter(wxMouseEvent& event) override;
+    void OnAllPropGridLeftUp(wxMouseEvent& event) override;
+    void OnAllPropGridSelected(wxPropertyGridEvent& event) override;
+    void OnAllPropGridEnter(wxMouseEvent& event) override;
+    void OnWsPropGridSelected(wxPropertyGridEvent& event) override;
+    void OnWsPropGridLeftUp(wxMouseEvent& event) override;
+    void OnWsPropGridEnter(wxMouseEvent& event) override;
+    void OnUpdateUiWsWrite(wxUpdateUIEvent& event) override;
+    void OnUpdateUiBackupLabel(wxUpdateUIEvent& event) override;
+    void OnCleanupPanelEnter(wxMouseEvent& event) override;
+    void OnUpdateUiCleanUpExecute(wxUpdateUIEvent& event) override;
+    void OnExiftoolOutputLeftUp(wxMouseEvent& event) override;
+    void OnExiftoolOutputEnter(wxMouseEvent& event) override;
+    void OnUpdateUiTargetCurrentImage(wxUpdateUIEvent& event) override;
+    void OnUpdateUiOverwriteOriginal(wxUpdateUIEvent& event) override;
+    void OnLogNotebookPageChanged(wxAuiNotebookEvent& event) override;
+    void OnLogWindowLeftUp(wxMouseEvent& event) override;
+    void OnLogWindowEnter(wxMouseEvent& event) override;
+    void OnTestArgsLeftUp(wxMouseEvent& event) override;
+    void OnTestLogLeftUp(wxMouseEvent& event) override;
+    void OnTestLogEnter(wxMouseEvent& event) override;
+    void OnTestRun(wxCommandEvent& event) override;
+    void OnClearTestLog(wxCommandEvent& event) override;
+    void OnClearTestDoSend(wxCommandEvent& event) override;
+
+    // ---- i18n ----
+    // Help, tips, languages and the update check.
+    void InitializeHelp();
+    wxString GetInstallDir(bool& debugger);
+    wxString GetLocalePath();
+    void OnHelpKeywordSearch(wxCommandEvent& event);
+    void ShowStartupTip();
+    bool Check4Update(bool interactive);
+
+    wxHelpProvider* m_pHelpProvider = nullptr;
+    wxHtmlHelpController m_helpController;
+    wxString m_wsHelpFile;
+    bool m_bHelpOk = false;           // help is ready
+    bool m_bTipsFileExists = false;   // the tips file existed at construction
+
+    void OnChangeUiLanguage(wxCommandEvent& event) override;
+    void OnMenuHelp(wxCommandEvent& event) override;
+    void OnCheck4Update(wxCommandEvent& event) override;
+
+    // ---- mainframe (handlers) ----
+    void OnMenuFileExit(wxCommandEvent& event) override;
+    void OnMenuViewPerspectiveSave(wxCommandEvent& event) override;
+    void OnMenuViewPerspectiveRestore(wxCommandEvent& event) override;
+    void OnMenuViewPerspectiveDefault(wxCommandEvent& event) override;
+
+private:
+    friend struct MyFrameTestPeer;  // tests reach the frame's members through it
+
+    void RunStartupBlock();
+
+    wxDECLARE_EVENT_TABLE();
+};
