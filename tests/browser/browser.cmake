@@ -1,5 +1,4 @@
 # Tests of the file browser and image view.
 wxqvo_add_test(test_browser_logic
   SOURCES FilesListingTest.cpp ImageViewTest.cpp
-  LIBS wxqvo_browser wxqvo_platform
 )
