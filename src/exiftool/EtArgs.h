@@ -1,0 +1,53 @@
+// Turning the program's arguments into what ExifTool receives: argument
+// lines for the stay-open child, file-path arguments, a typed command line
+// split into words, and the decoding of ExifTool's answers.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+// Encodes one argument as one line for ExifTool's "-@ -" input, with the
+// trailing "\n". ExifTool strips leading white space and the line end,
+// treats a leading "#" as a comment and folds blanks around "=" in an
+// option; an argument that any of this would change is sent as a
+// "#[CSTR]" C string instead. Returns false (and leaves `line` empty) when
+// the argument cannot reach ExifTool unchanged in either form: the C-string
+// form turns "$" and "@" into "\$" and "\@", so an argument that needs that
+// form and holds either character is refused rather than sent altered.
+bool EtEncodeArgLine(const wxString& arg, std::string& line);
+
+// True when EtEncodeArgLine would use the "#[CSTR]" form for `arg`.
+bool EtArgNeedsCString(const wxString& arg);
+
+// A file path as an argument that ExifTool cannot take for an option: a
+// relative path beginning with "-" gets "./" in front. Other paths are
+// returned unchanged.
+wxString EtFileArg(const wxString& path);
+
+// Splits a typed command line into arguments without any shell: blanks
+// separate words, double or single quotes group words (and are removed),
+// a backslash outside single quotes takes the next character literally.
+// Returns false and sets `error` when a quote is not closed.
+bool EtSplitCommandLine(const wxString& text, std::vector<wxString>& args, wxString* error = nullptr);
+
+// The argument vector shown in logs: each argument that holds a blank, a
+// quote or nothing at all is put in double quotes (inner quotes and
+// backslashes escaped with a backslash); arguments are joined by blanks.
+wxString EtDisplayCommand(const std::vector<wxString>& argv);
+
+// Decodes bytes as UTF-8; every invalid or truncated sequence becomes
+// U+FFFD, so nothing is dropped and a bad byte never empties a line.
+wxString EtDecodeUtf8(const char* data, size_t size);
+inline wxString EtDecodeUtf8(const std::string& s) { return EtDecodeUtf8(s.data(), s.size()); }
+
+// Splits decoded answer text into lines at every CR and LF; empty pieces
+// are dropped, pieces of blanks only are kept.
+wxArrayString EtSplitAnswerLines(const wxString& text);
+
+// Splits the output of a finished one-shot run into lines at LF (a CR
+// before it is removed); empty lines inside are kept, the empty piece after
+// a final line end is not.
+wxArrayString EtSplitRunLines(const wxString& text);

@@ -1,0 +1,127 @@
+// The stay-open ExifTool child: one ExifTool process that reads its
+// arguments, one per line, from its standard input and answers every
+// "-executeNN" with its output and a "{readyNN}" line. This class starts it
+// from an argument vector, writes argument lines, and reads an answer from
+// standard output and standard error together until it is complete.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/process.h>
+#include <wx/string.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct wxExecuteEnv;
+
+// What one request got back.
+struct EtAnswer {
+    enum Status {
+        Complete,     // the ready line (and the -echo4 marker, if asked for) arrived
+        TimedOut,     // the time-out passed first
+        Ended,        // the child closed its output: it has ended
+        NotRunning,   // there is no child to ask (or its input is closed)
+        WriteFailed,  // the request could not be written
+        BadArgument,  // an argument cannot reach ExifTool unchanged; nothing sent
+    };
+    Status status = NotRunning;
+    wxArrayString out;  // standard-output lines, the ready line last when Complete
+    wxArrayString err;  // standard-error lines, without the -echo4 marker line
+    wxString outText;   // the whole standard-output text of the answer
+    wxString errText;   // the whole standard-error text of the answer
+    bool IsComplete() const { return status == Complete; }
+};
+
+class EtChildProcess : public wxProcess {
+public:
+    // Time-out of a request, in milliseconds.
+    static constexpr int kDefaultTimeoutMs = 30000;
+
+    EtChildProcess();
+
+    // The usual stay-open argument vector for the ExifTool at `exe`:
+    // exe, "-stay_open", "1", "-@", "-".
+    static std::vector<wxString> StayOpenArgv(const wxString& exe);
+
+    // Starts argv[0] (an absolute path of an executable file; a relative
+    // one is never run) with its standard streams on pipes. Returns the
+    // child's process id, or 0 when it could not be started.
+    long Start(const std::vector<wxString>& argv, const wxExecuteEnv* env = nullptr);
+
+    // True once the child is known to have ended (its output reached its
+    // end, or the toolkit reported its termination).
+    bool HasEnded() const { return m_ended; }
+    // True once the toolkit has reported the child's termination.
+    bool TerminationReported() const { return m_terminationReported; }
+    int ExitStatus() const { return m_exitStatus; }
+
+    // Writes `bytes` (whole lines) to the child's input. Output that arrives
+    // meanwhile belongs to earlier requests and is discarded, so a full
+    // output pipe cannot block the write. False when nothing or only part
+    // could be written (no child, input closed, child gone, time-out).
+    bool WriteBytes(const std::string& bytes, int timeoutMs = kDefaultTimeoutMs);
+
+    // Reads and discards what standard error and then standard output hold
+    // now, without waiting. The rest of an answer that was given up on is
+    // recognised and dropped here and in later reads, so it can never be
+    // taken for a later answer.
+    void Drain();
+
+    // Reads the answer of the request just written: standard output and
+    // standard error together, until the whole line "{ready<marker>}" has
+    // arrived on standard output and, when `echo4` is true, the whole line
+    // "<marker>" on standard error; or until `timeoutMs` has passed or the
+    // child has ended. The answer is decoded as UTF-8 once it is complete.
+    EtAnswer ReadAnswer(const wxString& marker, bool echo4, int timeoutMs = kDefaultTimeoutMs);
+
+    // A whole request: drain, write every argument as one line (see
+    // EtEncodeArgLine), then "-echo4", marker (when echo4), "-execute" +
+    // marker, and read the answer.
+    EtAnswer Request(const std::vector<wxString>& args, const wxString& marker, bool echo4,
+                     int timeoutMs = kDefaultTimeoutMs);
+
+    // Ends the child the way it is asked to: "-stay_open", "0" and
+    // "-execute00", then its input is closed, and the call waits up to
+    // `waitMs` for the child to close its output (it has then ended). The
+    // input alone is not enough: at the end of its input a stay-open
+    // ExifTool keeps waiting for more. Returns true when the child ended.
+    bool Stop(int waitMs = 5000);
+
+    // Marks the end that follows as expected (the program asked for it).
+    void SetStopRequested() { m_stopRequested = true; }
+    bool StopRequested() const { return m_stopRequested; }
+
+    // Called when the toolkit reports the child's end; `unexpected` is true
+    // unless a stop was requested or the child's input was closed by us.
+    void SetOnEnded(std::function<void(EtChildProcess&, bool unexpected)> fn) { m_onEnded = std::move(fn); }
+
+    // When true, the object deletes itself after its end was reported and
+    // the callback has run.
+    void SetDeleteOnEnd(bool on) { m_deleteOnEnd = on; }
+
+    // Pumps the toolkit's events until the termination is reported or
+    // `timeoutMs` passes; returns TerminationReported().
+    bool WaitForTermination(int timeoutMs);
+
+    // The file descriptors of the child's three pipes, -1 when absent.
+    int InputFd() const;   // child's standard input (we write)
+    int OutputFd() const;  // child's standard output (we read)
+    int ErrorFd() const;   // child's standard error (we read)
+
+    void OnTerminate(int pid, int status) override;
+
+private:
+    void AbsorbStale(std::string& carry, std::deque<wxString>& owed, bool isOut);
+    void ReadAvailable(int fd, std::string& into, bool* eof);
+
+    std::string m_outCarry, m_errCarry;       // unfinished line of a stale answer
+    std::deque<wxString> m_owedOut, m_owedErr;  // markers of answers given up on
+    bool m_ended = false;
+    bool m_terminationReported = false;
+    bool m_stopRequested = false;
+    bool m_deleteOnEnd = false;
+    int m_exitStatus = -1;
+    std::function<void(EtChildProcess&, bool)> m_onEnded;
+};

@@ -1,0 +1,13 @@
+# The ExifTool bridge's plain classes, built from their sources alone so the
+# tests do not wait for the rest of the program.
+set(ET_PLAIN_SOURCES
+  ${CMAKE_SOURCE_DIR}/src/exiftool/EtArgs.cpp
+  ${CMAKE_SOURCE_DIR}/src/exiftool/EtOptions.cpp
+  ${CMAKE_SOURCE_DIR}/src/exiftool/EtChildProcess.cpp
+  ${CMAKE_SOURCE_DIR}/src/exiftool/EtRunOnce.cpp
+  ${CMAKE_SOURCE_DIR}/src/exiftool/EtLocate.cpp)
+
+wxqvo_add_test(test_exiftool_plain
+  SOURCES EtArgsTest.cpp EtChildTest.cpp EtRunOnceTest.cpp EtLocateTest.cpp ${ET_PLAIN_SOURCES}
+  LIBS wxqvo_platform
+)
