@@ -72,12 +72,39 @@ const BlockRules& RulesOf(MetaBlockPage page) {
     return xmp;
 }
 
+// A row that shows a whole line or a notice: label and name empty.
+MetaRow LineRow(const wxString& value, bool bold) {
+    MetaRow r;
+    r.value = value;
+    r.boldValue = bold;
+    return r;
+}
+
+// The duplicate row of rowName, numbered from dups; help only when asked.
+MetaRow DuplicateRow(const wxString& rowName, const wxString& value,
+                     const wxString& hint, bool withHelp, int& dups) {
+    const wxString suffix = MetaDupsSuffix(dups++);
+    MetaRow r;
+    r.label = rowName + suffix;
+    r.name = r.label;
+    r.value = value;
+    r.colour = MetaRowColour::Duplicate;
+    if (withHelp) r.help = hint + "\n" + suffix;
+    r.readOnly = true;
+    return r;
+}
+
+bool FindInWorkspace(const WorkspaceEntryList& entries, const wxString& tag,
+                     const wxString& group, wxString* hint) {
+    wxString displayName;
+    return WsFindEntry(entries, tag, group, &displayName, hint);
+}
+
 // Collects the rows of one page and the names already on it (the duplicate
 // test looks names up as the grid would).
 class PageBuilder {
 public:
-    PageBuilder(const wxString& label, const WorkspaceEntryList& entries, int& dups)
-        : m_entries(entries), m_dups(dups) {
+    explicit PageBuilder(const wxString& label) {
         m_page.label = label;
         MetaRow cat;
         cat.kind = MetaRowKind::Category;
@@ -91,33 +118,8 @@ public:
         m_page.rows.push_back(row);
     }
 
-    bool Has(const wxString& name) const { return m_names.count(name) != 0; }
-
-    // A row that shows a whole line or a notice: label and name empty.
-    void AddLineRow(const wxString& value, bool bold) {
-        MetaRow r;
-        r.value = value;
-        r.boldValue = bold;
-        Add(r);
-    }
-
-    // The duplicate row of rowName; help as given (may be empty).
-    void AddDuplicate(const wxString& rowName, const wxString& value,
-                      const wxString& hint, bool withHelp) {
-        const wxString suffix = MetaDupsSuffix(m_dups++);
-        MetaRow r;
-        r.label = rowName + suffix;
-        r.name = r.label;
-        r.value = value;
-        r.colour = MetaRowColour::Duplicate;
-        if (withHelp) r.help = hint + "\n" + suffix;
-        r.readOnly = true;
-        Add(r);
-    }
-
-    bool Find(const wxString& tag, const wxString& group, wxString* hint) const {
-        wxString displayName;
-        return WsFindEntry(m_entries, tag, group, &displayName, hint);
+    MetaNameTaken Taken() const {
+        return [this](const wxString& name) { return m_names.count(name) != 0; };
     }
 
     MetaPageRows& Page() { return m_page; }
@@ -125,91 +127,7 @@ public:
 private:
     MetaPageRows m_page;
     std::set<wxString> m_names;
-    const WorkspaceEntryList& m_entries;
-    int& m_dups;
 };
-
-// One line of the All page.
-void AddAllLine(PageBuilder& b, const wxString& line, const wxString& group,
-                const wxString& listSeparators) {
-    if (MetaClassifyLine(line) == MetaLineKind::Header) {
-        b.AddLineRow(line, true);
-        return;
-    }
-    wxString tag, value;
-    MetaSplitTagLine(line, &tag, &value);
-    MetaRepairText(tag);
-    const bool valueSound = MetaRepairText(value);
-    const bool isList = valueSound && MetaIsListTag(tag);
-    if (tag.empty()) return;
-
-    const wxString rowName = MetaRowName(group, tag);
-    wxString hint;
-    const bool inWorkspace = b.Find(rowName, group, &hint);
-    const wxString label = inWorkspace ? rowName : tag;
-
-    if (b.Has(rowName)) {
-        b.AddDuplicate(rowName, value, hint, true);
-        return;
-    }
-    MetaRow r;
-    r.label = label;
-    r.name = rowName;
-    if (isList) {
-        r.kind = MetaRowKind::List;
-        r.items = MetaSplitListValue(value, listSeparators);
-        r.colour = MetaRowColour::ListLabel;
-        r.help = "Bag type";
-        r.readOnly = false;
-    } else {
-        r.value = value;
-        if (inWorkspace) {
-            r.colour = MetaRowColour::Workspace;
-            r.help = hint;
-        }
-        r.readOnly = true;
-    }
-    b.Add(r);
-}
-
-// One line of an EXIF, IPTC or XMP block.
-void AddBlockLine(PageBuilder& b, const BlockRules& rules, const wxString& line,
-                  const wxString& group) {
-    if (line.StartsWith("----")) {
-        b.AddLineRow(line, false);
-        return;
-    }
-    if (line.empty() || line == "blank") {
-        if (rules.blank == BlankRule::Skip) return;
-        if (rules.blank == BlankRule::Row) {
-            b.AddLineRow("blank", false);
-            return;
-        }
-    }
-    wxString tag, value;
-    MetaSplitTagLine(line, &tag, &value);
-    MetaRepairText(tag);
-    MetaRepairText(value);
-    if (tag.empty()) return;
-
-    wxString hint;
-    const bool inWorkspace = b.Find(tag, group, &hint);
-    const wxString rowName = MetaRowName(group, tag);
-    if (b.Has(rowName)) {
-        b.AddDuplicate(rowName, value, hint, !inWorkspace || rules.helpOnWorkspaceDup);
-        return;
-    }
-    MetaRow r;
-    r.label = tag;
-    r.name = rowName;
-    r.value = value;
-    if (inWorkspace) {
-        r.colour = MetaRowColour::Workspace;
-        if (rules.helpOnWorkspaceRow) r.help = hint;
-    }
-    r.readOnly = true;
-    b.Add(r);
-}
 
 bool StartsBlock(const BlockRules& rules, const wxString& line) {
     for (const char* p : rules.startPrefixes) {
@@ -220,21 +138,111 @@ bool StartsBlock(const BlockRules& rules, const wxString& line) {
 
 }  // namespace
 
+bool MetaAllLineRow(const wxString& line, const wxString& group,
+                    const WorkspaceEntryList& entries,
+                    const wxString& listSeparators, const MetaNameTaken& taken,
+                    int& dupsCount, MetaRow* row) {
+    if (MetaClassifyLine(line) == MetaLineKind::Header) {
+        *row = LineRow(line, true);
+        return true;
+    }
+    wxString tag, value;
+    MetaSplitTagLine(line, &tag, &value);
+    MetaRepairText(tag);
+    const bool valueSound = MetaRepairText(value);
+    const bool isList = valueSound && MetaIsListTag(tag);
+    if (tag.empty()) return false;
+
+    // The All page matches the row name against the entries' DisplayName.
+    const wxString rowName = MetaRowName(group, tag);
+    wxString hint;
+    const bool inWorkspace = FindInWorkspace(entries, rowName, group, &hint);
+
+    if (taken(rowName)) {
+        *row = DuplicateRow(rowName, value, hint, true, dupsCount);
+        return true;
+    }
+    MetaRow r;
+    r.label = inWorkspace ? rowName : tag;
+    r.name = rowName;
+    if (isList) {
+        r.kind = MetaRowKind::List;
+        r.items = MetaSplitListValue(value, listSeparators);
+        r.colour = MetaRowColour::ListLabel;
+        r.help = "Bag type";
+    } else {
+        r.value = value;
+        if (inWorkspace) {
+            r.colour = MetaRowColour::Workspace;
+            r.help = hint;
+        }
+        r.readOnly = true;
+    }
+    *row = r;
+    return true;
+}
+
+bool MetaBlockLineRow(MetaBlockPage page, const wxString& line,
+                      const wxString& group, const WorkspaceEntryList& entries,
+                      const MetaNameTaken& taken, int& dupsCount, MetaRow* row) {
+    const BlockRules& rules = RulesOf(page);
+    if (line.StartsWith("----")) {
+        *row = LineRow(line, false);
+        return true;
+    }
+    if (line.empty() || line == "blank") {
+        if (rules.blank == BlankRule::Skip) return false;
+        if (rules.blank == BlankRule::Row) {
+            *row = LineRow("blank", false);
+            return true;
+        }
+    }
+    wxString tag, value;
+    MetaSplitTagLine(line, &tag, &value);
+    MetaRepairText(tag);
+    MetaRepairText(value);
+    if (tag.empty()) return false;
+
+    // These pages match the tag name, not the row name.
+    wxString hint;
+    const bool inWorkspace = FindInWorkspace(entries, tag, group, &hint);
+    const wxString rowName = MetaRowName(group, tag);
+    if (taken(rowName)) {
+        *row = DuplicateRow(rowName, value, hint,
+                            !inWorkspace || rules.helpOnWorkspaceDup, dupsCount);
+        return true;
+    }
+    MetaRow r;
+    r.label = tag;
+    r.name = rowName;
+    r.value = value;
+    if (inWorkspace) {
+        r.colour = MetaRowColour::Workspace;
+        if (rules.helpOnWorkspaceRow) r.help = hint;
+    }
+    r.readOnly = true;
+    *row = r;
+    return true;
+}
+
 MetaPageRows MetaBuildAllRows(const wxArrayString& lines,
                               const WorkspaceEntryList& entries,
                               const wxString& listSeparators, int& dupsCount) {
-    PageBuilder b("All Metadata", entries, dupsCount);
+    PageBuilder b("All Metadata");
     // An answer that is only its ready line is as empty as no answer.
     if (lines.empty() || MetaClassifyLine(lines[0]) == MetaLineKind::End) {
-        b.AddLineRow("No Data", false);
+        b.Add(LineRow("No Data", false));
         return b.Page();
     }
+    const MetaNameTaken taken = b.Taken();
     wxString group;
     for (const wxString& line : lines) {
         const MetaLineKind kind = MetaClassifyLine(line);
         if (kind == MetaLineKind::End) break;
         if (kind == MetaLineKind::Header) group = MetaHeaderGroupName(line);
-        AddAllLine(b, line, group, listSeparators);
+        MetaRow row;
+        if (MetaAllLineRow(line, group, entries, listSeparators, taken, dupsCount, &row))
+            b.Add(row);
     }
     return b.Page();
 }
@@ -242,34 +250,36 @@ MetaPageRows MetaBuildAllRows(const wxArrayString& lines,
 MetaPageRows MetaBuildBlockRows(MetaBlockPage page, const wxArrayString& lines,
                                 const WorkspaceEntryList& entries, int& dupsCount) {
     const BlockRules& rules = RulesOf(page);
-    PageBuilder b(rules.label, entries, dupsCount);
+    PageBuilder b(rules.label);
     size_t i = 0;
     // Search for the block's first header.
     for (; i < lines.size(); ++i) {
         const wxString& line = lines[i];
         if (line.empty()) continue;
         if (IsEndLine(line)) {
-            b.AddLineRow(rules.noticeEndFirst, false);
+            b.Add(LineRow(rules.noticeEndFirst, false));
             b.Page().logText = "--- " + wxGetTranslation(rules.logText);
             return b.Page();
         }
         if (StartsBlock(rules, line)) break;
     }
     if (i == lines.size()) {
-        b.AddLineRow(rules.noticeRanOut, false);
+        b.Add(LineRow(rules.noticeRanOut, false));
         b.Page().refresh = true;
         return b.Page();
     }
+    const MetaNameTaken taken = b.Taken();
     wxString group;
     for (; i < lines.size(); ++i) {
         const wxString& line = lines[i];
         if (rules.isEnd(line)) return b.Page();
         if (rules.isHeader(line)) {
             group = MetaHeaderGroupName(line);
-            b.AddLineRow(line, true);
-        } else {
-            AddBlockLine(b, rules, line, group);
+            b.Add(LineRow(line, true));
+            continue;
         }
+        MetaRow row;
+        if (MetaBlockLineRow(page, line, group, entries, taken, dupsCount, &row)) b.Add(row);
     }
     b.Page().refresh = true;
     return b.Page();

@@ -8,6 +8,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 // How a row is made in the grid.
@@ -47,6 +48,24 @@ struct MetaPageRows {
 
 // The three block pages.
 enum class MetaBlockPage { Exif, Iptc, Xmp };
+
+// Whether a page already has a row of the given name (the duplicate test).
+using MetaNameTaken = std::function<bool(const wxString& name)>;
+
+// The row that one line of the All page becomes, given the current group;
+// false when the line yields no row. A duplicate takes its number from
+// dupsCount, which is increased.
+bool MetaAllLineRow(const wxString& line, const wxString& group,
+                    const WorkspaceEntryList& entries,
+                    const wxString& listSeparators, const MetaNameTaken& taken,
+                    int& dupsCount, MetaRow* row);
+
+// The row that one line handed to the adder of the EXIF, IPTC or XMP page
+// becomes (a line beginning with "----" is a plain header row); false when
+// the line yields no row.
+bool MetaBlockLineRow(MetaBlockPage page, const wxString& line,
+                      const wxString& group, const WorkspaceEntryList& entries,
+                      const MetaNameTaken& taken, int& dupsCount, MetaRow* row);
 
 // Rows of the All page: every group and tag line up to the ready line.
 // `listSeparators` is the character set of 59 (Multivalue/Separator);

@@ -60,50 +60,60 @@ void MetaClearManager(wxPropertyGridManager* mgr) {
     mgr->GetGrid()->Clear();
 }
 
+wxFont MetaBoldFont(const wxFont& frameFont) {
+    wxFont wfCurFont(frameFont);
+    if (wfCurFont.IsOk()) wfCurFont.SetNumericWeight(700);
+    wxASSERT(wfCurFont.IsOk());
+    return wfCurFont;
+}
+
+wxPGProperty* MetaAppendRow(wxPropertyGridPage* page, wxPGProperty* category,
+                            const MetaRow& row, const wxFont& bold,
+                            const MetaPagePrefs& prefs) {
+    if (row.kind == MetaRowKind::Category)
+        return page->Append(new wxPropertyCategory(row.label, row.name));
+    wxPGProperty* p = nullptr;
+    if (row.kind == MetaRowKind::List) {
+        p = new wxArrayStringProperty(row.label, row.name, row.items);
+        p->SetAttribute(wxPG_ARRAY_DELIMITER, prefs.listDelimiter);
+    } else {
+        p = new wxStringProperty(row.label, row.name, row.value);
+    }
+    if (category) {
+        page->AppendIn(category, p);
+    } else {
+        page->Append(p);
+    }
+    if (row.boldValue && bold.IsOk()) p->GetOrCreateCell(1).SetFont(bold);
+    if (const wxColour* c = ColourOf(row, prefs)) {
+        if (row.colour == MetaRowColour::ListLabel) {
+            p->GetOrCreateCell(0).SetBgCol(*c);
+        } else {
+            p->SetBackgroundColour(*c);
+        }
+    }
+    if (!row.help.empty()) p->SetHelpString(row.help);
+    if (row.readOnly) page->SetPropertyReadOnly(p, true);
+    return p;
+}
+
 wxPropertyGridPage* MetaFillManager(wxPropertyGridManager* mgr,
                                     const MetaPageRows& rows,
                                     const wxFont& frameFont,
                                     const MetaPagePrefs& prefs) {
-    wxFont wfCurFont(frameFont);
-    if (wfCurFont.IsOk()) wfCurFont.SetNumericWeight(700);
-    wxASSERT(wfCurFont.IsOk());
-
+    const wxFont bold = MetaBoldFont(frameFont);
     wxPropertyGridPage* page = mgr->AddPage(rows.label, wxNullBitmap);
     wxPGProperty* category = nullptr;
     for (const MetaRow& row : rows.rows) {
-        if (row.kind == MetaRowKind::Category) {
-            category = page->Append(new wxPropertyCategory(row.label, row.name));
-            continue;
-        }
-        wxPGProperty* p = nullptr;
-        if (row.kind == MetaRowKind::List) {
-            p = new wxArrayStringProperty(row.label, row.name, row.items);
-            p->SetAttribute(wxPG_ARRAY_DELIMITER, prefs.listDelimiter);
-        } else {
-            p = new wxStringProperty(row.label, row.name, row.value);
-        }
-        if (category) {
-            page->AppendIn(category, p);
-        } else {
-            page->Append(p);
-        }
-        if (row.boldValue && wfCurFont.IsOk()) p->GetOrCreateCell(1).SetFont(wfCurFont);
-        if (const wxColour* c = ColourOf(row, prefs)) {
-            if (row.colour == MetaRowColour::ListLabel) {
-                p->GetOrCreateCell(0).SetBgCol(*c);
-            } else {
-                p->SetBackgroundColour(*c);
-            }
-        }
-        if (!row.help.empty()) p->SetHelpString(row.help);
-        if (row.readOnly) page->SetPropertyReadOnly(p, true);
+        wxPGProperty* p = MetaAppendRow(page, category, row, bold, prefs);
+        if (row.kind == MetaRowKind::Category) category = p;
     }
     if (!rows.logText.empty()) wxLogMessage("%s", rows.logText);
     if (rows.refresh) mgr->Refresh();
     return page;
 }
 
-bool MetaShowGridHit(wxPropertyGridManager* mgr, const wxArrayPGProperty& hits,
+bool MetaShowGridHit(wxPropertyGridManager* mgr, const MetaGridHits& hits,
                      int index) {
     if (!mgr || index < 0 || static_cast<size_t>(index) >= hits.size()) return false;
     wxPGProperty* p = hits[index];
@@ -113,10 +123,11 @@ bool MetaShowGridHit(wxPropertyGridManager* mgr, const wxArrayPGProperty& hits,
 }
 
 bool MetaFindInPropGrid(wxPropertyGridManager* mgr, wxString& findText,
-                        bool matchCase, int index, wxArrayPGProperty& hits) {
+                        bool matchCase, int index, MetaGridHits& hits) {
     hits.clear();
     if (!matchCase) findText = LowerUnits(findText);
-    if (!mgr) return false;
+    // A manager emptied with its image has nothing to find.
+    if (!mgr || mgr->GetPageCount() == 0) return false;
     const int sel = mgr->GetSelectedPage();
     wxCHECK_MSG(sel >= 0 && static_cast<size_t>(sel) < mgr->GetPageCount(), false,
                 "the searched grid shows no valid page");

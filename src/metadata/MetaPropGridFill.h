@@ -9,6 +9,10 @@
 #include <wx/colour.h>
 #include <wx/font.h>
 #include <wx/propgrid/manager.h>
+#include <wx/vector.h>
+
+// The find bar's list of grid hits.
+using MetaGridHits = wxVector<wxPGProperty*>;
 
 // The preferences the metadata pages read.
 struct MetaPagePrefs {
@@ -25,6 +29,17 @@ MetaPagePrefs MetaPagePrefsFromIni();
 
 // Removes every page of the manager, then clears its grid.
 void MetaClearManager(wxPropertyGridManager* mgr);
+
+// The bold copy of the frame's font used for header rows (weight 700).
+// Checks "wfCurFont.IsOk()" (an assertion) and returns the font anyway.
+wxFont MetaBoldFont(const wxFont& frameFont);
+
+// Appends one row under `category` of `page` (at the page's end when
+// category is null) with its label, name, value, colours, help and read-only
+// state; `bold` is the header font. Returns the new property.
+wxPGProperty* MetaAppendRow(wxPropertyGridPage* page, wxPGProperty* category,
+                            const MetaRow& row, const wxFont& bold,
+                            const MetaPagePrefs& prefs);
 
 // Adds a page labelled rows.label at the end of the manager and fills it
 // with the rows (rows[0] the category, the others its children); bold rows
@@ -45,9 +60,9 @@ wxPropertyGridPage* MetaFillManager(wxPropertyGridManager* mgr,
 // needed) and selects it with the focus, without a selection event.
 // Returns whether there is any hit.
 bool MetaFindInPropGrid(wxPropertyGridManager* mgr, wxString& findText,
-                        bool matchCase, int index, wxArrayPGProperty& hits);
+                        bool matchCase, int index, MetaGridHits& hits);
 
 // Shows and selects hits[index] in mgr as the search does (no event);
 // returns false and does nothing when index is out of range.
-bool MetaShowGridHit(wxPropertyGridManager* mgr, const wxArrayPGProperty& hits,
+bool MetaShowGridHit(wxPropertyGridManager* mgr, const MetaGridHits& hits,
                      int index);

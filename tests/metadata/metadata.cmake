@@ -1,12 +1,20 @@
-# The metadata pages. The preferences table is compiled in directly so that
-# these tests do not depend on the rest of the core while it is being built.
-set(_meta_libs wxqvo_metadata wxqvo_workspace wxqvo_platform)
-set(_meta_prefs ${CMAKE_SOURCE_DIR}/src/core/wxQvoPrefs.cpp)
+# The metadata pages. Their plain parts (and the two sources they read) are
+# compiled in directly, so these tests need none of the windows' code.
+set(_meta_plain
+  ${CMAKE_SOURCE_DIR}/src/metadata/MetaAnswerLines.cpp
+  ${CMAKE_SOURCE_DIR}/src/metadata/MetaPageRows.cpp
+  ${CMAKE_SOURCE_DIR}/src/metadata/MetaPropGridFill.cpp
+  ${CMAKE_SOURCE_DIR}/src/workspace/WorkspaceEntry.cpp
+  ${CMAKE_SOURCE_DIR}/src/core/wxQvoPrefs.cpp)
 wxqvo_add_test(test_metadata_lines
-  SOURCES MetaAnswerLinesTest.cpp ${_meta_prefs}
-  LIBS ${_meta_libs}
+  SOURCES MetaAnswerLinesTest.cpp ${_meta_plain}
+  LIBS wxqvo_platform
 )
 wxqvo_add_test(test_metadata_rows
-  SOURCES MetaPageRowsTest.cpp MetaTestAnswers.cpp ${_meta_prefs}
-  LIBS ${_meta_libs}
+  SOURCES MetaPageRowsTest.cpp MetaTestAnswers.cpp ${_meta_plain}
+  LIBS wxqvo_platform
+)
+wxqvo_add_test(test_metadata_grids
+  SOURCES MetaPropGridTest.cpp MetaTestAnswers.cpp ${_meta_plain}
+  LIBS wxqvo_platform
 )

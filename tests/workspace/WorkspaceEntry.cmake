@@ -1,4 +1,4 @@
 wxqvo_add_test(test_workspace_entry
-  SOURCES WorkspaceEntryTest.cpp
-  LIBS wxqvo_workspace wxqvo_platform
+  SOURCES WorkspaceEntryTest.cpp ${CMAKE_SOURCE_DIR}/src/workspace/WorkspaceEntry.cpp
+  LIBS wxqvo_platform
 )
