@@ -32,13 +32,6 @@ void MyApp::InitLanguage() {}
 
 void MyApp::OnFatalException() {}
 
-// ---- features ----
-bool MyApp::CreateNewLog() { return true; }
-
-void MyApp::LoadFileHistory() {}
-
-void MyApp::SaveFileHistory() {}
-
 // ---- mainframe ----
 // Stand-in: a plain frame in the main frame's place, so that the program
 // runs end to end; m_pFrame stays null.
