@@ -62,6 +62,10 @@ std::string ReadyLine(const wxString& marker) {
 
 EtChildProcess::EtChildProcess() : wxProcess(nullptr, wxID_ANY) { Redirect(); }
 
+EtChildProcess::~EtChildProcess() {
+    if (m_stdinCopy >= 0) ::close(m_stdinCopy);
+}
+
 std::vector<wxString> EtChildProcess::StayOpenArgv(const wxString& exe) {
     return {exe, "-stay_open", "1", "-@", "-"};
 }
@@ -78,7 +82,9 @@ long EtChildProcess::Start(const std::vector<wxString>& argv, const wxExecuteEnv
     args.push_back(nullptr);
     m_ended = m_terminationReported = false;
     const long pid = wxExecute(args.data(), wxEXEC_ASYNC, this, env);
-    return pid > 0 ? pid : 0;
+    if (pid <= 0) return 0;
+    if (InputFd() >= 0) m_stdinCopy = ::dup(InputFd());
+    return pid;
 }
 
 int EtChildProcess::InputFd() const { return FdOfOutput(const_cast<EtChildProcess*>(this)->GetOutputStream()); }
@@ -289,12 +295,19 @@ EtAnswer EtChildProcess::Request(const std::vector<wxString>& args, const wxStri
 }
 
 bool EtChildProcess::Stop(int waitMs) {
-    SetStopRequested();
     if (InputFd() >= 0) {
+        SetStopRequested();
         WriteBytes("-stay_open\n0\n", waitMs);
         WriteBytes("-execute00\n", waitMs);
+    } else {
+        EnsureStopped();
     }
+    SetStopRequested();
     CloseOutput();
+    if (m_stdinCopy >= 0) {
+        ::close(m_stdinCopy);
+        m_stdinCopy = -1;
+    }
     const int fdOut = OutputFd();
     if (fdOut < 0) return m_ended;
     wxStopWatch sw;
@@ -314,6 +327,73 @@ bool EtChildProcess::Stop(int waitMs) {
     return eof;
 }
 
+void EtChildProcess::EnsureStopped() {
+    if (m_stopRequested || m_ended || m_stdinCopy < 0) return;
+    SetStopRequested();
+    static const char stop[] = "-stay_open\n0\n-execute00\n";
+    const ssize_t n = ::write(m_stdinCopy, stop, sizeof stop - 1);
+    (void)n;  // nothing more can be done for a child that does not listen
+    ::close(m_stdinCopy);
+    m_stdinCopy = -1;
+}
+
+wxString EtChildProcess::TakeAvailable(bool fromStdout) {
+    std::string& carry = fromStdout ? m_outCarry : m_errCarry;
+    std::string bytes = std::move(carry);
+    carry.clear();
+    const int fd = fromStdout ? OutputFd() : ErrorFd();
+    while (fd >= 0) {
+        pollfd p = {fd, POLLIN, 0};
+        if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP))) break;
+        bool eof = false;
+        ReadAvailable(fd, bytes, &eof);
+        if (eof) break;
+    }
+    return EtDecodeUtf8(bytes);
+}
+
+wxArrayString EtChildProcess::ReadOneStream(bool fromStdout, const wxString& marker, bool prefix,
+                                            bool* complete, int timeoutMs) {
+    if (complete) *complete = false;
+    std::string& mine = fromStdout ? m_outCarry : m_errCarry;
+    std::string& other = fromStdout ? m_errCarry : m_outCarry;
+    const int fdMine = fromStdout ? OutputFd() : ErrorFd();
+    const int fdOther = fromStdout ? ErrorFd() : OutputFd();
+    const std::string target(marker.utf8_string());
+    std::string buf = std::move(mine);
+    mine.clear();
+    size_t scan = 0, end = std::string::npos;
+    bool eofMine = fdMine < 0, eofOther = fdOther < 0;
+    wxStopWatch sw;
+    while (true) {
+        // Look for the marker line among the complete lines not yet seen.
+        for (size_t nl; (nl = buf.find('\n', scan)) != std::string::npos; scan = nl + 1) {
+            size_t le = nl;
+            if (le > scan && buf[le - 1] == '\r') --le;
+            const bool hit = prefix ? buf.compare(scan, target.size(), target) == 0 && le - scan >= target.size()
+                                    : (le - scan == target.size() && buf.compare(scan, target.size(), target) == 0);
+            if (hit) {
+                end = nl + 1;
+                break;
+            }
+        }
+        if (end != std::string::npos || eofMine) break;
+        const long left = timeoutMs - sw.Time();
+        if (left <= 0) break;
+        pollfd p[2] = {{fdMine, POLLIN, 0}, {eofOther ? -1 : fdOther, POLLIN, 0}};
+        if (::poll(p, 2, static_cast<int>(left)) < 0 && errno != EINTR) break;
+        if (p[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadAvailable(fdMine, buf, &eofMine);
+        if (!eofOther && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadAvailable(fdOther, other, &eofOther);
+    }
+    if (end != std::string::npos) {
+        if (complete) *complete = true;
+        mine = buf.substr(end);
+        buf.resize(end);
+    }
+    if (eofMine && fromStdout) m_ended = true;
+    return EtSplitAnswerLines(EtDecodeUtf8(buf));
+}
+
 bool EtChildProcess::WaitForTermination(int timeoutMs) {
     wxEventLoopGuarantor guard;
     wxStopWatch sw;
@@ -324,8 +404,12 @@ bool EtChildProcess::WaitForTermination(int timeoutMs) {
     return m_terminationReported;
 }
 
-void EtChildProcess::OnTerminate(int /*pid*/, int status) {
+void EtChildProcess::OnTerminate(int pid, int status) {
     m_ended = true;
+    if (m_stdinCopy >= 0) {
+        ::close(m_stdinCopy);
+        m_stdinCopy = -1;
+    }
     m_terminationReported = true;
     m_exitStatus = status;
     const bool unexpected = !m_stopRequested && GetOutputStream() != nullptr;
@@ -333,5 +417,10 @@ void EtChildProcess::OnTerminate(int /*pid*/, int status) {
     // Not passed on to wxProcess: its default deletes the object, which
     // would leave every holder of our pointers with a dangling one.
     if (m_onEnded) m_onEnded(*this, unexpected);
+    // Holders that listen for the toolkit's end event (through the next
+    // handler) hear of it too; the object's life is ours to manage.
+    wxProcessEvent event(m_id, pid, status);
+    event.SetEventObject(this);
+    ProcessEvent(event);
     if (m_deleteOnEnd) delete this;
 }

@@ -40,6 +40,7 @@ public:
     static constexpr int kDefaultTimeoutMs = 30000;
 
     EtChildProcess();
+    ~EtChildProcess() override;
 
     // The usual stay-open argument vector for the ExifTool at `exe`:
     // exe, "-stay_open", "1", "-@", "-".
@@ -89,6 +90,24 @@ public:
     // ExifTool keeps waiting for more. Returns true when the child ended.
     bool Stop(int waitMs = 5000);
 
+    // For a holder that closed the child's input without asking it to stop
+    // (at the end of its input a stay-open ExifTool would wait forever):
+    // sends the stop through the copy of the input pipe that this object
+    // keeps. Does nothing once a stop was asked for or the child has ended.
+    void EnsureStopped();
+
+    // Everything that one output stream (standard output when `fromStdout`)
+    // holds now, without waiting, as text; nothing is kept back.
+    wxString TakeAvailable(bool fromStdout);
+
+    // Reads one stream until a whole line equal to `marker` (or, with
+    // `prefix`, beginning with it) has arrived, or `timeoutMs` passes or the
+    // stream ends. The other stream is read meanwhile and kept for the next
+    // read, so neither pipe can fill up. Returns the lines up to and
+    // including the marker line; `complete` tells whether it arrived.
+    wxArrayString ReadOneStream(bool fromStdout, const wxString& marker, bool prefix, bool* complete,
+                                int timeoutMs = kDefaultTimeoutMs);
+
     // Marks the end that follows as expected (the program asked for it).
     void SetStopRequested() { m_stopRequested = true; }
     bool StopRequested() const { return m_stopRequested; }
@@ -123,5 +142,6 @@ private:
     bool m_stopRequested = false;
     bool m_deleteOnEnd = false;
     int m_exitStatus = -1;
+    int m_stdinCopy = -1;  // our own copy of the child's input pipe
     std::function<void(EtChildProcess&, bool)> m_onEnded;
 };

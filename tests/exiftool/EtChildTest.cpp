@@ -233,3 +233,35 @@ TEST(EtChild, ARelativeOrMissingExecutableIsNeverStarted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EtChild, AChildWhoseInputWasClosedWithoutAStopIsStillEnded) {
+    Child c;
+    ASSERT_GT(c.pid, 0);
+    bool unexpected = true;
+    c.p->SetOnEnded([&](EtChildProcess&, bool u) { unexpected = u; });
+    c.p->CloseOutput();  // what a holder may do; ExifTool alone would wait on
+    c.p->EnsureStopped();
+    ASSERT_TRUE(c.p->WaitForTermination(10000));
+    EXPECT_FALSE(unexpected);
+    EXPECT_NE(kill(c.pid, 0), 0);
+}
+
+TEST(EtChild, OneStreamIsReadToItsMarkerWhileTheOtherIsKept) {
+    const wxString exe = ettest::WriteStayOpenStandIn(testsupport::MakeTempDir() + "/one.sh",
+                                                      "      printf 'e1\\n' >&2\n" + ettest::StandInAnswer("o1"));
+    Child c(exe);
+    ASSERT_TRUE(c.p->WriteBytes("-echo4\n55\n-execute55\n"));
+    bool complete = false;
+    wxArrayString out = c.p->ReadOneStream(true, "{ready", true, &complete);
+    EXPECT_TRUE(complete);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[1], "{ready55}");
+    wxArrayString err = c.p->ReadOneStream(false, "55", false, &complete);
+    EXPECT_TRUE(complete);
+    ASSERT_EQ(err.size(), 2u);
+    EXPECT_EQ(err[0], "e1");
+}
+
+}  // namespace
