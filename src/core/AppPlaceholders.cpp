@@ -27,16 +27,5 @@ wxProcess* MyApp::StartExiftoolChild(const wxString&, wxString& startCommand) {
     return nullptr;
 }
 
-// ---- i18n ----
-void MyApp::InitLanguage() {}
-
-void MyApp::OnFatalException() {}
-
 // ---- mainframe ----
-// Stand-in: a plain frame in the main frame's place, so that the program
-// runs end to end; m_pFrame stays null.
-wxFrame* MyApp::CreateMainFrame(const wxString&) {
-    auto* frame = new wxFrame(nullptr, wxID_ANY, m_wsAppName);
-    SetTopWindow(frame);
-    return frame;
-}
+// (MyApp::CreateMainFrame lives in src/mainframe/MyFrameApp.cpp.)

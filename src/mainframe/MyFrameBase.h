@@ -345,7 +345,8 @@ public:
     // The 204 bindings in the order the constructor makes them.
     static const std::vector<Binding>& Bindings();
 
-protected:
+    // The form's members. Public: the application object and every
+    // subsystem reach the controls directly (there are no accessors).
     // ---- menus (in menu-bar order) ----
     wxMenuBar* m_menuBar = nullptr;
     wxMenu* m_menuFile = nullptr;
@@ -510,6 +511,7 @@ protected:
     // ---- status bar ----
     wxStatusBar* m_statusBar = nullptr;
 
+protected:
     // The handler slots. Each base body calls event.Skip() and nothing else.
 #define WXQV_DECLARE_SLOT(name, EventClass) virtual void name(EventClass& event);
     WXQV_MYFRAMEBASE_SLOTS(WXQV_DECLARE_SLOT)

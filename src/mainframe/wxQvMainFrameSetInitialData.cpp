@@ -1,0 +1,113 @@
+// The main frame's deferred start-up: the work that waits for the first
+// idle events, when the window is shown and the preferences are read.
+#include "mainframe/MyFrame.h"
+
+#include "core/IniPrefs.h"
+#include "core/wxQVO.h"
+#include "mainframe/MyFrameApp.h"
+#include "platform/MessageBox.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <exception>
+
+MyApp* MyFrameApp() { return dynamic_cast<MyApp*>(wxTheApp); }
+
+void MyFrame::OnStartupIdle(wxIdleEvent& event) {
+    MyApp* app = MyFrameApp();
+    const IniPrefItem* p = g_iniPrefs.data;
+
+    ++m_idleCount;
+    if (app && app->m_bHaveConfig && !m_bStarted && m_idleCount == 4) {
+        try {
+            RunStartupBlock();
+        } catch (const std::exception& e) {
+            wxQvMessageBox(wxString::FromUTF8(e.what()), "Exception from SetInitialData()", wxOK);
+        }
+    }
+    if (m_idleCount == 5 && m_bTipsFileExists && p[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal)
+        ShowStartupTip();
+    if (m_idleCount == 7 && p[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal) Check4Update(false);
+    if (m_idleCount > 10) --m_idleCount;
+
+    // The toolkit sends no further idle events while nothing happens: ask
+    // for them until the seventh has run, so the start-up needs no input.
+    if (m_idleCount < 7) event.RequestMore();
+}
+
+void MyFrame::RunStartupBlock() {
+    const IniPrefItem* p = g_iniPrefs.data;
+    const wxString lastImage = p[IE_LAST_IMAGE_FILE].dataCurrent.wsVal;
+
+    SetInitialData();
+    SetInitialDbData();
+
+    if (!lastImage.empty()) {
+        const wxString folder =
+            wxFileName(lastImage).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
+        if (!folder.empty() && wxFileName::DirExists(folder)) m_dirCtrl->ExpandPath(folder);
+    }
+    m_bStarted = true;
+
+    const wxString db = p[IE_LAST_DATABASE_FILE].dataCurrent.wsVal;
+    if (db.empty() || !p[IE_LAST_USED_DB_RECONNECT].dataCurrent.bVal) return;
+
+    // A database file that is gone must not look connected.
+    if (!wxFileName::FileExists(db)) {
+        wxLogWarning(_("The last tag database no longer exists: %s"), db);
+        return;
+    }
+    OpenDb(db);
+    SetStatusText(wxFileName(db).GetFullName(), 3);
+    m_staticTextDbPath->SetLabel(db);
+    if (m_pDb) {
+        long count = 0;
+        if (GetNumberRows("Tags", count))
+            m_staticTextTagCount->SetLabel(wxString::Format("%ld", count));
+    }
+}
+
+void MyFrame::SetInitialData() {
+    MyApp* app = MyFrameApp();
+    wxASSERT_MSG(app && app->m_bHaveConfig, "wxGetApp().m_bHaveConfig");
+    IniPrefItem* p = g_iniPrefs.data;
+
+    SetupFilesListColumns();
+    RestoreFilesListColumnWidths();
+
+    m_dirCtrl->SetFilter("All files (*.*)| *.* |JPG images (*.jpg)|*.jpg");
+
+    if (p[IE_LOG_VERBOSITY].dataCurrent.lVal > 4) wxLogMessage("Calling UpdateVolumeInformation!");
+
+    wxString& workspace = p[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal;
+    if (workspace.empty()) {
+        // Only recorded now; the file is loaded from the next start on.
+        if (app) workspace = wxFileName(app->m_wsDataDir, "wxQVoWorkspace.ini").GetFullPath();
+    } else {
+        m_pEtWorkspaceConfig = RestoreWorkspaceConfig(workspace);
+    }
+
+    const wxString gridState = p[IE_WORKSPACE_GRID_STATE].dataCurrent.wsVal;
+    if (!gridState.empty() && m_pgMgrMetaWorkspace->GetPageCount() > 0)
+        m_pgMgrMetaWorkspace->RestoreEditableState(gridState, wxPropertyGrid::AllStates);
+
+    struct Book {
+        wxAuiNotebook* book;
+        long page;
+    };
+    for (const Book& b : {Book{m_auiBookMetadataMain, p[IE_DATA_NOTEBOOK_LAST_OPEN_TAB].dataCurrent.lVal},
+                          Book{m_auiBookMetadataData, p[IE_METADATA_LAST_OPEN_TAB].dataCurrent.lVal},
+                          Book{m_auiBookWorkspace, p[IE_WORKSPACE_LAST_OPEN_TAB].dataCurrent.lVal}}) {
+        if (b.page >= 0 && size_t(b.page) < b.book->GetPageCount())
+            b.book->SetSelection(size_t(b.page));
+    }
+
+    m_choiceSearchPane->Clear();
+    for (const char* item : {wxTRANSLATE("Log"), wxTRANSLATE("Exif"), wxTRANSLATE("XMP"),
+                             wxTRANSLATE("IPTC"), wxTRANSLATE("All"), wxTRANSLATE("WorkSpace"),
+                             wxTRANSLATE("Exiftool - Out")})
+        m_choiceSearchPane->Append(wxGetTranslation(item));
+    m_choiceSearchPane->SetSelection(0);
+}
