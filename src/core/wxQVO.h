@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/cmdline.h>
+#include <wx/debugrpt.h>
 #include <wx/frame.h>
 #include <wx/intl.h>
 #include <wx/string.h>
@@ -102,6 +103,14 @@ public:
     // ---- i18n ----
     // Sets up the interface language (m_language, m_locale); never fails.
     void InitLanguage();
+    // The language recorded by the installation (wxQvoLang.INI in the data
+    // folder); "en" when nothing better is known. May show an error box.
+    wxString GetInstallationLanguage();
+    // Fills g_uiLanguages from the sub-folders of the locale folder.
+    void BuildLanguageList();
+    // Builds, previews and (when accepted) writes the compressed crash
+    // report for `ctx`.
+    void GenerateReport(wxDebugReport::Context ctx);
 
     // ---- features ----
     // Opens the file log (preference #11 on); false when it could not be

@@ -190,3 +190,46 @@ LangChoice ApplyChosenLanguage(const std::vector<wxLanguageInfo>& langs,
 }
 
 }  // namespace qvlang
+
+// ---- the application object's language steps ----
+
+#include "core/wxQVO.h"
+#include "mainframe/MyFrame.h"
+
+namespace {
+
+qvlang::LanguageSetup SetupFromApp(const MyApp& app) {
+    qvlang::LanguageSetup s;
+    s.dataDir = app.m_wsDataDir;
+    s.selected = g_iniPrefs.data[IE_INTERFACE_LANG_SELECTED].dataCurrent.wsVal;
+    s.installedDeflt = g_iniPrefs.data[IE_INTERFACE_LANG_INSTALLED].dataDefault.wsVal;
+    s.audioOnly = g_iniPrefs.data[IE_ERROR_FEEDBACK_AUDIO_ONLY].dataCurrent.bVal;
+    return s;
+}
+
+}  // namespace
+
+wxString MyApp::GetInstallationLanguage() {
+    const wxString deflt = g_iniPrefs.data[IE_INTERFACE_LANG_INSTALLED].dataDefault.wsVal;
+    qvlang::InstallationLanguage inst = qvlang::ReadInstallationLanguage(m_wsDataDir, deflt);
+    if (inst.fileFound && !inst.keyFound)
+        wxQvMessageBox(wxString::Format("Found %s\nbut it does not contain any useful data!\n"
+                                        "Defaulting to '%s' ",
+                                        qvlang::kLangFileName, inst.lang),
+                       _("Error"), wxOK);
+    return inst.lang;
+}
+
+void MyApp::BuildLanguageList() {
+    qvlang::LanguageSetup s = SetupFromApp(*this);
+    s.localePath = MyFrame::GetLocalePath();
+    qvlang::BuildLanguageList(s, g_uiLanguages);
+}
+
+void MyApp::InitLanguage() {
+    qvlang::LanguageSetup s = SetupFromApp(*this);
+    s.localePath = MyFrame::GetLocalePath();
+    qvlang::SetUpLanguage(s, m_locale, g_uiLanguages);
+    g_iniPrefs.data[IE_INTERFACE_LANG_INSTALLED].dataCurrent.wsVal = s.installed;
+    m_language = static_cast<wxLanguage>(s.languageId);
+}

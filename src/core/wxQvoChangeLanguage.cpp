@@ -35,3 +35,13 @@ bool ChooseLanguage(wxWindow* parent, const std::vector<wxLanguageInfo>& langs,
 }
 
 }  // namespace qvlang
+
+// ---- the main frame's command ----
+
+#include "core/wxQVO.h"
+#include "mainframe/MyFrame.h"
+
+void MyFrame::OnChangeUiLanguage(wxCommandEvent& WXUNUSED(event)) {
+    wxString& selected = g_iniPrefs.data[IE_INTERFACE_LANG_SELECTED].dataCurrent.wsVal;
+    qvlang::ChooseLanguage(this, g_uiLanguages, selected, wxGetApp().m_wsAppName);
+}

@@ -199,3 +199,47 @@ bool RunCheck(bool interactive, bool& checkAtStartup, const CheckUi& ui, int own
 }
 
 }  // namespace qvupdate
+
+// ---- the main frame's update check ----
+
+#include "core/wxQVO.h"
+#include "dialogs/MyNoUpdateDlg.h"
+#include "dialogs/MyUpdateCheckDlg.h"
+#include "mainframe/MyFrame.h"
+#include "platform/MessageBox.h"
+
+#include <wx/checkbox.h>
+#include <wx/hyperlink.h>
+#include <wx/stattext.h>
+
+bool MyFrame::Check4Update(bool interactive) {
+    qvupdate::CheckUi ui;
+    ui.setStatus = [this](const wxString& text) { SetStatusText(text, 0); };
+    ui.showNewer = [this](int major, int minor, int build, const wxString& link, bool& atStartup) {
+        MyUpdateCheckDlg dlg(this, wxID_ANY, _("Check for Updates"), wxDefaultPosition,
+                             wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        const wxString format = dlg.m_staticTextVersion->GetLabel();
+        dlg.m_staticTextVersion->SetLabel(wxString::Format(format, major, minor, build));
+        dlg.m_hyperLink->SetURL(link);
+        dlg.m_checkBoxAtStartup->SetValue(atStartup);
+        dlg.GetSizer()->Fit(&dlg);
+        dlg.ShowModal();
+        atStartup = dlg.m_checkBoxAtStartup->GetValue();
+    };
+    ui.showLatest = [] { wxQvMessageBox("You have the latest version!", "Notice", wxOK); };
+    return qvupdate::RunCheck(interactive,
+                              g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal, ui,
+                              g_verMajor, g_verMinor, g_verBuild);
+}
+
+void MyFrame::OnCheck4Update(wxCommandEvent& event) {
+    if (!Check4Update(false)) {
+        bool& wanted = g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal;
+        MyNoUpdateDlg dlg(this, wxID_ANY, _("No Updates Available"), wxDefaultPosition,
+                          wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+        dlg.m_checkBoxAtStartup->SetValue(wanted);
+        dlg.ShowModal();
+        wanted = dlg.m_checkBoxAtStartup->GetValue();
+    }
+    event.Skip();
+}

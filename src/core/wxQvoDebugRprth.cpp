@@ -135,3 +135,11 @@ void HandleFatalException(const wxString& appName) {
 }
 
 }  // namespace qvcrash
+
+// ---- the application object's crash hook ----
+
+#include "core/wxQVO.h"
+
+void MyApp::OnFatalException() { qvcrash::HandleFatalException(m_wsAppName); }
+
+void MyApp::GenerateReport(wxDebugReport::Context ctx) { qvcrash::GenerateReport(ctx); }

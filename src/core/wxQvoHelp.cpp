@@ -122,3 +122,64 @@ void ShowStartupTip(wxWindow* parent, const wxString& tipsPath, bool& showTips, 
 }
 
 }  // namespace qvhelp
+
+// ---- the main frame's help and tip members ----
+
+#include "core/wxQVO.h"
+#include "mainframe/MyFrame.h"
+#include "platform/MessageBox.h"
+
+#include <wx/cshelp.h>
+#include <wx/textdlg.h>
+
+wxString MyFrame::GetInstallDir(bool& debugger) { return qvhelp::GetInstallDir(debugger); }
+
+wxString MyFrame::GetLocalePath() { return qvhelp::GetLocalePath(); }
+
+void MyFrame::InitializeHelp() {
+    m_bHelpOk = false;
+    bool debugger = false;
+    const wxString install = GetInstallDir(debugger);
+    m_wsHelpFile = qvhelp::HelpFilePathFor(install, debugger, wxGetApp().m_wsAppName);
+    if (g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal >= 4)
+        wxLogMessage("Line: %d Final Path: %s", 216, m_wsHelpFile);
+    wxYield();
+
+    if (wxFileName::FileExists(m_wsHelpFile))
+        m_bHelpOk = true;
+    else
+        wxQvMessageBox(wxString(_("Cannot find the Help file: ")) + m_wsHelpFile, _("Error"), wxOK);
+
+    m_pHelpProvider = new wxHelpControllerHelpProvider(&m_helpController);
+    delete wxHelpProvider::Set(m_pHelpProvider);
+
+    m_helpController.SetParentWindow(this);
+    if (m_bHelpOk && !qvhelp::InitHelpController(m_helpController, m_wsHelpFile)) {
+        wxLogMessage("%s", _("Cannot initialize the MS HTML Help system."));
+        m_bHelpOk = false;
+    }
+}
+
+void MyFrame::OnMenuHelp(wxCommandEvent& WXUNUSED(event)) {
+    if (wxFileName::FileExists(m_wsHelpFile)) {
+        // A book that was missing at start-up may have arrived since.
+        if (m_helpController.GetHelpData()->GetBookRecArray().empty())
+            qvhelp::InitHelpController(m_helpController, m_wsHelpFile);
+        m_helpController.DisplayContents();
+    } else {
+        wxQvMessageBox(wxString(_("Can't find the Help file: \n")) + m_wsHelpFile, _("Error"),
+                       wxOK | wxICON_ERROR);
+    }
+}
+
+void MyFrame::OnHelpKeywordSearch(wxCommandEvent& WXUNUSED(event)) {
+    const wxString key = wxGetTextFromUser(_("Keyword Search"), "Input Text", wxString(), this);
+    if (!key.empty()) m_helpController.KeywordSearch(key, wxHELP_SEARCH_ALL);
+}
+
+void MyFrame::ShowStartupTip() {
+    IniPrefItem* p = g_iniPrefs.data;
+    const wxString path = qvhelp::TipsFilePath(wxGetApp().m_wsDataDir, wxGetApp().m_wsAppName);
+    qvhelp::ShowStartupTip(this, path, p[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal,
+                           p[IE_TIP_OF_DAY_NEXT].dataCurrent.lVal, qvhelp::DefaultTipShower());
+}

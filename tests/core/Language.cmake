@@ -2,10 +2,6 @@
 # the language dialog.
 wxqvo_add_test(test_language
   SOURCES LanguageTest.cpp
-    ${CMAKE_SOURCE_DIR}/src/core/wxQvLanguage.cpp
-    ${CMAKE_SOURCE_DIR}/src/core/wxQvoChangeLanguage.cpp
-    ${CMAKE_SOURCE_DIR}/src/dialogs/MyQvLangDlg.cpp
-  LIBS wxqvo_platform
 )
 target_compile_definitions(test_language PRIVATE WXQVO_BUILD_LOCALE_DIR="${WXQVO_RUNTIME_DIR}/locale")
 add_dependencies(test_language wxqvo_i18n)

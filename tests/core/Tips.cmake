@@ -1,5 +1,4 @@
 # Tip of the day: wanted or not, and the next-tip index.
 wxqvo_add_test(test_tips
-  SOURCES TipsTest.cpp ${CMAKE_SOURCE_DIR}/src/core/wxQvoHelp.cpp
-  LIBS wxqvo_platform
+  SOURCES TipsTest.cpp
 )

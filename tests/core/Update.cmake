@@ -1,5 +1,4 @@
 # Update check against a server on 127.0.0.1 started by the test.
 wxqvo_add_test(test_update
-  SOURCES UpdateTest.cpp ${CMAKE_SOURCE_DIR}/src/core/wxQvoCheck4NewerVersion.cpp
-  LIBS wxqvo_platform
+  SOURCES UpdateTest.cpp
 )
