@@ -263,6 +263,20 @@ public:
     void SaveWorkspaceOnExit(const wxString& path, bool release);
     void ClearWorkspaceEntries();
     void OnKeywordsTreeContextClick(wxTreeListEvent& event);
+    // Appends the entries of a workspace file to g_workspaceEntries; returns
+    // the file's configuration object, or null after a reported error or
+    // when `release` is set.
+    wxFileConfig* LoadWorkspaceIni(wxString path, bool release);
+    // Writes g_workspaceEntries as the whole file; false after an error box.
+    bool SaveWorkspaceIni(wxString path);
+    // Clears the Workspace page and rebuilds its rows from g_workspaceEntries.
+    void UpdateMainWorkspace();
+    // Appends the row of one non-separator entry to `page`.
+    void AddWorkspaceProperty(wxPropertyGridPage* page, const WorkspaceEntry& entry);
+    // Resets every value of the Workspace page and deletes its child rows.
+    void ClearWorkspaceGridValues();
+    // Forgets find hits and the context row that point to `prop` (about to go).
+    void DropWorkspaceRowPointers(wxPGProperty* prop);
 
     std::vector<std::string> m_workspaceTypes;     // the ten entry type names
     wxFileConfig* m_pEtWorkspaceConfig = nullptr;  // loaded workspace file, or null

@@ -1,0 +1,20 @@
+// The main frame's members that put an answer's values into the Workspace
+// page and reset them: thin calls into wxQvMetadataPropGridWorkspace.
+#include "mainframe/MyFrame.h"
+
+#include "core/IniPrefs.h"
+#include "workspace/wxQvWsPropGrid.h"
+
+void MyFrame::ClearWorkspaceGridValues() {
+    if (!m_pgPageWorkspace) return;
+    const int index = m_pgMgrMetaWorkspace->GetPageByName(kWsPageLabel);
+    if (index < 0) return;
+    WsClearPageValues(m_pgMgrMetaWorkspace->GetPage(index),
+                      [this](wxPGProperty* p) { DropWorkspaceRowPointers(p); });
+}
+
+void MyFrame::ShowExiftoolOutputInWsPropGrid(wxArrayString& lines) {
+    WsShowAnswerInPage(m_pgMgrMetaWorkspace, m_pgPageWorkspace, lines, g_workspaceEntries,
+                       g_iniPrefs.data[IE_LIST_ROW_SEPARATOR].dataCurrent.wsVal,
+                       [this](wxPGProperty* p) { DropWorkspaceRowPointers(p); });
+}
