@@ -4,6 +4,7 @@
 #include "metadata/MetaPropGridFill.h"
 #include "workspace/WorkspaceEntry.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
 
 void MyFrame::ClearPropGridManager(wxPropertyGridManager* mgr) {
@@ -14,7 +15,9 @@ void MyFrame::ClearPropGridManager(wxPropertyGridManager* mgr) {
 
 void MyFrame::ShowExiftoolOutputInAllPropGrid(wxArrayString& lines) {
     if (!MetaAnswerIsComplete(lines)) {
-        wxLogWarning("The ExifTool answer has no ready line; the All page is left as it was.");
+        // Only a complete answer is shown: a cut one would pass for all there is.
+        wxLogWarning(_("The ExifTool answer has no ready line; the %s page is left as it was."),
+                     "All");
         return;
     }
     ClearPropGridManager(m_pgMgrMetaAll);

@@ -4,11 +4,14 @@
 #include "metadata/MetaPropGridFill.h"
 #include "workspace/WorkspaceEntry.h"
 
+#include <wx/intl.h>
 #include <wx/log.h>
 
 void MyFrame::ShowExiftoolOutputInExifPropGrid(wxArrayString& lines) {
     if (!MetaAnswerIsComplete(lines)) {
-        wxLogWarning("The ExifTool answer has no ready line; the EXIF page is left as it was.");
+        // Only a complete answer is shown: a cut one would pass for all there is.
+        wxLogWarning(_("The ExifTool answer has no ready line; the %s page is left as it was."),
+                     "EXIF");
         return;
     }
     ClearPropGridManager(m_pgMgrMetaExif);

@@ -18,3 +18,7 @@ wxqvo_add_test(test_metadata_grids
   SOURCES MetaPropGridTest.cpp MetaTestAnswers.cpp ${_meta_plain}
   LIBS wxqvo_platform
 )
+# The same pages through the main frame's members (the whole program library).
+wxqvo_add_test(test_metadata_frame
+  SOURCES MetaFrameTest.cpp MetaTestAnswers.cpp
+)
