@@ -112,11 +112,12 @@ TEST(Language, GermanStartTranslatesMenusAndToolkitTexts) {
         if (!setup.localeInitOk) {
             EXPECT_TRUE(SawBox("Language 'de' is not supported by the system."));
         }
-        EXPECT_EQ(wxGetTranslation("&File"), "&Datei");
+        EXPECT_EQ(wxGetTranslation("File"), "Datei");  // a menu title
+        EXPECT_EQ(wxGetTranslation("Open\tAlt-O"), wxString::FromUTF8("\xC3\x96" "ffnen\tAlt-O"));
         EXPECT_EQ(wxGetTranslation("Cancel"), "Abbrechen");  // the toolkit's catalog
         for (const auto& t : BoxTexts()) EXPECT_EQ(t.Find("catalog"), wxNOT_FOUND) << t;
     }
-    EXPECT_EQ(wxGetTranslation("&File"), "&File");  // the locale is gone again
+    EXPECT_EQ(wxGetTranslation("File"), "File");  // the locale is gone again
 }
 
 TEST(Language, NoLocaleFolder) {
@@ -162,7 +163,7 @@ TEST(Language, EnglishStartShowsNoBox) {
     qvlang::SetUpLanguage(setup, locale, langs);
     EXPECT_EQ(setup.languageId, wxLANGUAGE_ENGLISH);
     EXPECT_TRUE(Boxes().seen.empty()) << (Boxes().seen.empty() ? "" : Boxes().seen[0].message.utf8_string());
-    EXPECT_EQ(wxGetTranslation("&File"), "&File");
+    EXPECT_EQ(wxGetTranslation("File"), "File");
 }
 
 namespace {
