@@ -25,14 +25,8 @@
 #include "platform/SingleInstance.h"
 #include "platform/TextEncoding.h"
 
-// Set to 1 once the main frame class provides the members the frame steps
-// of the start-up use (log text control, perspectives, option items, find
-// state, tips flag, help).
-#define WXQVO_HAVE_MYFRAME 0
-#if WXQVO_HAVE_MYFRAME
 #include "core/wxQvLog.h"
 #include "mainframe/MyFrame.h"
-#endif
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
 
@@ -84,7 +78,7 @@ bool MyApp::EnsureDataDir() {
         bool made;
         {
             wxLogNull quiet;  // the boxes below say what went wrong
-            made = wxFileName::Mkdir(m_wsDataDir, wxS_DIR_DEFAULT, 0);
+            made = wxFileName::Mkdir(m_wsDataDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
         }
         if (made) return true;
         if (firstAttempt && wxFileName::Exists(m_wsDataDir)) {
@@ -106,6 +100,23 @@ bool MyApp::EnsureDataDir() {
     }
 }
 
+bool MyApp::RefuseSecondInstance() {
+    const wxString userId = wxGetUserId();
+    const wxString lockName = wxString::Format("%s-%sET", m_wsAppName, userId);
+    wxSingleInstanceChecker* checker = nullptr;
+    const platform::InstanceState state =
+        platform::CheckSingleInstance(lockName, platform::DataDirFor(m_wsAppName), &checker);
+    g_pSingleInstanceChecker = checker;
+    if (state != platform::InstanceState::AnotherRunning) return true;
+    wxBell();
+    wxQvMessageBox(wxString::Format(_("Another program instance of %s-%s is already running, aborting."),
+                                    m_wsAppName, userId),
+                   _("Error"), wxOK);
+    delete g_pSingleInstanceChecker;
+    g_pSingleInstanceChecker = nullptr;
+    return false;
+}
+
 bool MyApp::OnInit() {
     if (!g_versionRead) return false;
     platform::UseXdgFolders();
@@ -125,21 +136,8 @@ bool MyApp::OnInit() {
     m_wsAppName = GetAppName();
 
     // 3. One instance per user; the lock lives in the data folder.
-    const wxString userId = wxGetUserId();
-    const wxString lockName = wxString::Format("%s-%sET", m_wsAppName, userId);
-    wxSingleInstanceChecker* checker = nullptr;
-    const platform::InstanceState state =
-        platform::CheckSingleInstance(lockName, platform::DataDirFor(m_wsAppName), &checker);
-    g_pSingleInstanceChecker = checker;
-    if (state == platform::InstanceState::AnotherRunning) {
-        wxBell();
-        wxQvMessageBox(wxString::Format(_("Another program instance of %s-%s is already running, aborting."),
-                                        m_wsAppName, userId),
-                       _("Error"), wxOK);
-        delete g_pSingleInstanceChecker;
-        g_pSingleInstanceChecker = nullptr;
-        return false;
-    }
+    const bool lockedEarly = wxFileName::DirExists(platform::DataDirFor(m_wsAppName));
+    if (lockedEarly && !RefuseSecondInstance()) return false;
 
     // 4.
     wxInitAllImageHandlers();
@@ -147,6 +145,8 @@ bool MyApp::OnInit() {
     // 5.
     m_wsDataDir = platform::DataDirFor(m_wsAppName);
     if (!EnsureDataDir()) return false;
+    // On a first start the folder for the lock did not exist at step 3.
+    if (!lockedEarly && !RefuseSecondInstance()) return false;
 
     // 6.
     if (!HandleCommandLine()) return false;
@@ -212,39 +212,43 @@ bool MyApp::OnInit() {
     // 15.
     FitFrameGeometry(frame);
 
-#if WXQVO_HAVE_MYFRAME
-    // 16.
-    m_pFrame->m_pOldLogTarget = RouteLogToPane(m_pFrame->m_textCtrlLog, &m_pFrame->m_pLogPaneTarget);
-#endif
+    // 16. (The steps on the frame's own members need the real main frame;
+    // a plain stand-in window only gets its geometry and is shown.)
+    if (m_pFrame)
+        m_pFrame->m_pOldLogTarget = RouteLogToPane(m_pFrame->m_textCtrlLog, &m_pFrame->m_pLogPaneTarget);
 
     // 17.
     frame->Show();
-#if WXQVO_HAVE_MYFRAME
-    m_pFrame->InitializeHelp();
+    if (m_pFrame) {
+        m_pFrame->InitializeHelp();
 
-    // 18.
-    m_pFrame->m_defaultPerspective = m_pFrame->m_mgr.SavePerspective();
-    const wxString& saved = g_iniPrefs.data[IE_PERSPECTIVE_SAVED].dataCurrent.wsVal;
-    if (!saved.empty()) m_pFrame->m_mgr.LoadPerspective(saved, false);
-    m_pFrame->m_mgr.Update();
-#endif
+        // 18. An unreadable stored layout leaves the built one.
+        if (wxAuiManager* mgr = m_pFrame->m_mgr) {
+            m_pFrame->m_defaultPerspective = mgr->SavePerspective();
+            const wxString& saved = g_iniPrefs.data[IE_PERSPECTIVE_SAVED].dataCurrent.wsVal;
+            if (!saved.empty() && !mgr->LoadPerspective(saved, false))
+                mgr->LoadPerspective(m_pFrame->m_defaultPerspective, false);
+            mgr->Update();
+        }
+    }
 
     // 19.
     wxToolTip::Enable(g_iniPrefs.data[IE_TOOLTIPS_SHOW].dataCurrent.bVal);
 
-#if WXQVO_HAVE_MYFRAME
-    // 20.
-    m_pFrame->SetExiftoolOptionItems();
+    if (m_pFrame) {
+        // 20.
+        m_pFrame->SetExiftoolOptionItems();
 
-    // 21.
-    m_pFrame->m_bMatchCase = g_iniPrefs.data[IE_SEARCH_CASE_SENSITIVE].dataCurrent.bVal;
-    m_pFrame->m_checkBoxFullWord->SetValue(g_iniPrefs.data[IE_SEARCH_WORD_FULL_WORD].dataCurrent.bVal);
+        // 21.
+        m_pFrame->m_bMatchCase = g_iniPrefs.data[IE_SEARCH_CASE_SENSITIVE].dataCurrent.bVal;
+        if (m_pFrame->m_checkBoxFullWord)
+            m_pFrame->m_checkBoxFullWord->SetValue(g_iniPrefs.data[IE_SEARCH_WORD_FULL_WORD].dataCurrent.bVal);
 
-    // 22.
-    if (!m_pFrame->m_bTipsFileExists)
-        wxLogMessage("tips file %s not found",
-                     wxFileName(m_wsDataDir, m_wsAppName + _("-Tips.txt")).GetFullPath());
-#endif
+        // 22.
+        if (!m_pFrame->m_bTipsFileExists)
+            wxLogMessage("tips file %s not found",
+                         wxFileName(m_wsDataDir, m_wsAppName + _("-Tips.txt")).GetFullPath());
+    }
 
     // 23.
     return true;

@@ -149,6 +149,9 @@ public:
     wxProcess* m_pProcess = nullptr;        // the stay-open ExifTool child
 
 private:
+    // Step 3: takes the single-instance lock (in the data folder, when it
+    // exists); false, after telling the user, when another instance runs.
+    bool RefuseSecondInstance();
     // Step 5: makes sure the data folder exists; false ends the start-up.
     bool EnsureDataDir();
     // Step 6: parses and answers the command line; false ends the start-up.

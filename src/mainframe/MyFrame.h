@@ -340,6 +340,13 @@ public:
     void SelectGridHit(wxPropertyGridManager* grid);
     void OnStatusBarTimer(wxTimerEvent& event);
     void OnMRUFile(wxCommandEvent& event);
+    // Empties both find-bar hit lists (m_gridHits, m_textHits). Call it
+    // before any property page is cleared or rebuilt, so no hit outlives
+    // the property it points to.
+    void ClearFindHits();
+    // Tool 1065 shows m_bMatchCase (so the stored preference shows from
+    // the start).
+    void OnUpdateUiFindMatchCase(wxUpdateUIEvent& event) override;
 
     wxString m_findText;
     bool m_bMatchCase = false;
@@ -458,8 +465,9 @@ public:
     // ---- i18n ----
     // Help, tips, languages and the update check.
     void InitializeHelp();
-    wxString GetInstallDir(bool& debugger);
-    wxString GetLocalePath();
+    // Use nothing of the frame: also called before it exists.
+    static wxString GetInstallDir(bool& debugger);
+    static wxString GetLocalePath();
     void OnHelpKeywordSearch(wxCommandEvent& event);
     void ShowStartupTip();
     bool Check4Update(bool interactive);
@@ -473,6 +481,10 @@ public:
     void OnChangeUiLanguage(wxCommandEvent& event) override;
     void OnMenuHelp(wxCommandEvent& event) override;
     void OnCheck4Update(wxCommandEvent& event) override;
+
+    // ---- core ----
+    // The start-up sets the log pane, layout and find-bar state of the form.
+    friend class MyApp;
 
     // ---- mainframe (handlers) ----
     void OnMenuFileExit(wxCommandEvent& event) override;
