@@ -2,3 +2,9 @@
 wxqvo_add_test(test_browser_logic
   SOURCES FilesListingTest.cpp ImageViewTest.cpp
 )
+
+# The browser on the real main frame under the real application object.
+wxqvo_add_test(test_browser_frame
+  SOURCES BrowserFrameTest.cpp
+  OWN_MAIN
+)

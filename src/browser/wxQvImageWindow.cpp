@@ -1,0 +1,96 @@
+// The main frame's side of the image view: showing a file, the six image
+// tools and the view's size changes.
+#include "browser/MyScrolledImageComponent.h"
+#include "core/IniPrefs.h"
+#include "mainframe/MyFrame.h"
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+void MyFrame::DisplayImage(const wxString& path) {
+    const wxString ext = wxFileName(path).GetExt().Lower();
+    if (ext == "pdf" || ext == "webp" || ext == "mie") {
+        // Opened for their metadata only.
+        m_bImageOpen = true;
+        return;
+    }
+    if (path.empty()) {
+        Layout();
+        return;
+    }
+    wxBusyCursor busy;
+    wxImage probe;
+    bool ok;
+    {
+        wxLogNull quiet;
+        ok = probe.LoadFile(path, wxBITMAP_TYPE_ANY) && probe.IsOk();
+    }
+    if (!ok) {
+        wxLogMessage(_("Couldn't load image from '%s'."), path);
+        return;
+    }
+    m_imageComponent->LoadImageW(path);
+    m_imageComponent->SetScrollRate(1, 1);
+    m_imageComponent->Refresh();
+    wxTheApp->Yield(true);
+    m_bImageOpen = true;
+    Layout();
+}
+
+void MyFrame::OnImageZoomIn(wxCommandEvent& event) {
+    // One body for both tools, told apart by the id.
+    if (event.GetId() == ID_ZOOM_IN)
+        m_imageComponent->ZoomStep(true);
+    else if (event.GetId() == ID_ZOOM_OUT)
+        m_imageComponent->ZoomStep(false);
+    m_imageComponent->Refresh();
+}
+
+void MyFrame::OnImageZoomOut(wxCommandEvent& event) { OnImageZoomIn(event); }
+
+void MyFrame::OnImageFitVertical(wxCommandEvent& event) {
+    if (event.IsChecked()) {
+        m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, false);
+        m_toolBarImage->Refresh();
+        m_bFitVertical = true;
+        m_bFitHorizontal = false;
+        g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = true;
+        g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal = false;
+        if (m_bImageOpen) {
+            m_imageComponent->FitToHeight();
+            m_imageComponent->ShowScrollbars(wxSHOW_SB_DEFAULT, wxSHOW_SB_NEVER);
+        }
+    }
+    event.Skip();
+}
+
+void MyFrame::OnImageFitHorizontal(wxCommandEvent& event) {
+    if (event.IsChecked()) {
+        m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, false);
+        m_toolBarImage->Refresh();
+        m_bFitVertical = false;
+        m_bFitHorizontal = true;
+        g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal = true;
+        g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = false;
+        if (m_bImageOpen) {
+            m_imageComponent->FitToWidth();
+            m_imageComponent->ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_DEFAULT);
+        }
+    }
+    event.Skip();
+}
+
+void MyFrame::OnImageRotateRight(wxCommandEvent&) { m_imageComponent->Rotate(IMAGE_ROTATE_CW); }
+
+void MyFrame::OnImageRotateLeft(wxCommandEvent&) { m_imageComponent->Rotate(IMAGE_ROTATE_CCW); }
+
+void MyFrame::OnImageWindowSize(wxSizeEvent&) {
+    // Every resize refits to the view's height; the scrolled panel still
+    // adjusts its scroll bars after this handler.
+    if (m_imageComponent->GetImage().IsOk() && m_imageComponent->GetImage().GetWidth() != 0)
+        m_imageComponent->FitToHeight();
+    m_imageComponent->Refresh();
+}

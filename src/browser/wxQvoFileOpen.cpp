@@ -1,0 +1,301 @@
+// What the user is looking at: clicks in the folder tree and the file list,
+// File Open, Close and Rescan, opening, selecting, loading, reloading and
+// closing an image, and the shared file chooser.
+#include "browser/FileOpenRules.h"
+#include "browser/MyScrolledImageComponent.h"
+#include "browser/FilesListView.h"
+#include "core/IniPrefs.h"
+#include "core/wxQVO.h"
+#include "mainframe/MyFrame.h"
+#include "platform/MessageBox.h"
+
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+namespace {
+wxString& Pref(int index) { return g_iniPrefs.data[index].dataCurrent.wsVal; }
+
+wxString UnsupportedText(const wxString& path) {
+    return wxString::Format(_("Files with extension:\n  '%s'\nare not supported!"),
+                            fileopen::UpperExtension(path));
+}
+
+// `folder` with one trailing separator, as the listing is handed it.
+wxString WithSeparator(const wxString& folder) {
+    return folder.EndsWith("/") ? folder : folder + "/";
+}
+
+// The two notebooks whose pages a reload keeps.
+struct KeptPages {
+    int main = wxNOT_FOUND, workspace = wxNOT_FOUND;
+};
+}  // namespace
+
+// ---- status, pages, hit lists ------------------------------------------------
+
+namespace {
+void SetStatus0(wxStatusBar* bar, const wxString& text) {
+    if (bar) bar->SetStatusText(text, 0);
+}
+}  // namespace
+
+// ---- folder tree --------------------------------------------------------------
+
+void MyFrame::OnDirTreeSelChanged(wxTreeEvent& event) {
+    const wxTreeItemId item = event.GetItem();
+    if (item.IsOk()) {
+        const wxString path = m_dirCtrl->GetPath(item);
+        if (wxDirExists(path)) DisplayDirContent(WithSeparator(path));
+        SetStatus0(m_statusBar, path);
+        Pref(IE_LAST_IMAGE_FILE) = path;
+    } else {
+        SetStatus0(m_statusBar, wxEmptyString);
+    }
+    event.Skip();
+}
+
+void MyFrame::OnDirTreeItemActivated(wxTreeEvent& event) {
+    SetStatus0(m_statusBar, m_dirCtrl->GetPath(event.GetItem()));
+    event.Skip();
+}
+
+void MyFrame::OnDirTreeSelChanging(wxTreeEvent& event) { event.Skip(); }
+
+// ---- file list rows -----------------------------------------------------------
+
+void MyFrame::OnFilesListItemSelected(wxListEvent& event) {
+    const wxString label = m_listCtrlFiles->GetItemText(event.GetIndex());
+    const wxString full = fileopen::RowPath(m_wsListedFolder, label);
+    if (!wxDirExists(full)) {
+        SelectImageFile(full);
+    } else if (label != "..") {
+        // Listed right after this event: the list is not emptied inside the
+        // handler of one of its own rows.
+        CallAfter([this, full] { DisplayDirContent(WithSeparator(full)); });
+    } else {
+        event.Skip();
+    }
+}
+
+void MyFrame::OnFilesListItemDeselected(wxListEvent&) {
+    m_textCtrlLog->Clear();
+    m_gridHits = wxVector<wxPGProperty*>();
+    m_textHits = wxVector<long>();
+    ClearImageAndMetadata();
+    m_bImageOpen = false;
+}
+
+void MyFrame::OnFilesListItemActivated(wxListEvent& event) {
+    const wxString label = m_listCtrlFiles->GetItemText(event.GetIndex());
+    const wxString full = fileopen::RowPath(m_wsListedFolder, label);
+    if (wxDirExists(full) && label == "..") {
+        const wxString up = fileopen::ParentFolder(m_wsListedFolder);
+        CallAfter([this, up] {
+            m_wsListedFolder = up;
+            m_dirCtrl->SetPath(up);  // raises the tree's selection event: lists it
+            ShowDirectory(up);
+        });
+        return;
+    }
+    if (wxDirExists(full)) {
+        // A folder row: list it, as its selection does.
+        CallAfter([this, full] { DisplayDirContent(WithSeparator(full)); });
+        return;
+    }
+    SelectImageFile(full);
+    event.Skip();
+}
+
+void MyFrame::ShowDirectory(const wxString& folder) {
+    if (!wxDirExists(folder)) return;
+    DisplayDirContent(WithSeparator(folder));
+    SetStatus0(m_statusBar, folder);
+    Pref(IE_LAST_IMAGE_FILE) = folder;
+}
+
+// ---- File menu ----------------------------------------------------------------
+
+void MyFrame::OnMenuFileOpen(wxCommandEvent&) {
+    wxString path = Pref(IE_LAST_IMAGE_FILE);
+    // "All files" is "*": the chooser's "*.*" misses names without a dot.
+    const wxString wildcard =
+        _("All files (*.*)|*|JPEG files (*.jpg)|*.jpg|PNG files (*.png)|*.png|TIFF files "
+          "(*.tif)|*.tif|PDF files (*.pdf)|*.pdf");
+    if (!GetSpecialFileFromUser(path, wildcard, 0, true)) return;
+    Pref(IE_LAST_IMAGE_FILE) = path;
+    OpenImageFile(path);
+    // The title names the file only when it is the one now open.
+    if (m_bImageOpen && m_wsSelectedFileName == path) UpdateTitle(path);
+}
+
+void MyFrame::OnMenuFileClose(wxCommandEvent& event) {
+    ClearImageAndMetadata();
+    event.Skip();
+}
+
+void MyFrame::OnMenuFileRescan(wxCommandEvent&) { ReloadCurrentImage(); }
+
+bool MyFrame::GetSpecialFileFromUser(wxString& path, const wxString& wildcard, int kind,
+                                     bool open) {
+    static const int prefOfKind[] = {IE_LAST_IMAGE_FILE, IE_LAST_WORKSPACE_FILE,
+                                     IE_LAST_WORKSPACE_LOAD, IE_LAST_NEW_WORKSPACE,
+                                     IE_XML_FILEPATH_LAST};
+    wxString dir = ".", file;
+    wxString source;
+    if (kind >= 0 && kind <= 3) {
+        source = Pref(prefOfKind[kind]);
+    } else if (kind == 4) {
+        source = path;
+        if (source.empty()) dir = wxGetApp().m_wsDataDir;
+    }
+    if (!source.empty()) {
+        if (wxDirExists(source)) {
+            dir = source;
+        } else {
+            const wxFileName fn(source);
+            dir = fn.GetPath();
+            file = fn.GetFullName();
+        }
+    }
+    wxFileDialog dlg(this, _("Choose a file"), dir, file, wildcard, open ? wxFD_OPEN : wxFD_SAVE);
+    if (dlg.ShowModal() != wxID_OK) return false;
+    path = dlg.GetPath();
+    if (kind >= 0 && kind <= 4)
+        Pref(prefOfKind[kind]) = path;
+    else
+        wxFAIL_MSG("should not get here");
+    return true;
+}
+
+// ---- opening, selecting, loading ----------------------------------------------
+
+void MyFrame::OpenImageFile(const wxString& path) {
+    wxBusyCursor busy;
+    SetStatus0(m_statusBar, _("Opening file: ") + path);
+
+    switch (fileopen::CheckFileForOpen(path, fileopen::ActiveFileAccess())) {
+        case fileopen::OpenCheck::Unsupported:
+            wxQvMessageBox(UnsupportedText(path), _("Notice"), wxOK);
+            return;
+        case fileopen::OpenCheck::Missing: {
+            const wxString text = wxString::Format(_("The file %s\ndoes not exist!"), path);
+            wxLogMessage("%s", text);
+            wxQvMessageBox(text, _("Error"), wxOK);
+            SetStatus0(m_statusBar, wxEmptyString);
+            return;
+        }
+        case fileopen::OpenCheck::ReadOnly: {
+            const wxString text = wxString::Format(
+                wxString(_("Cannot open the file %s for editing.\n")) +
+                    _("It is likely open by another process!\n\nOpen it in read-only mode?"),
+                path);
+            wxLogMessage("%s", text);
+            if (wxQvMessageBox(text, _("Warning"), wxYES_NO) != wxYES) {
+                // The image open before (if any) stays open and shown.
+                SetStatus0(m_statusBar, wxEmptyString);
+                return;
+            }
+            m_bImageOpen = true;
+            break;
+        }
+        case fileopen::OpenCheck::Ok:
+            break;
+    }
+
+    if (m_bImageOpen) ClearImageAndMetadata();
+    m_bImageOpen = true;
+    m_gridHits = wxVector<wxPGProperty*>();
+    m_textHits = wxVector<long>();
+    m_textCtrlEtOutput->Clear();
+    if (wxGetApp().m_pFileHistory) wxGetApp().m_pFileHistory->AddFileToHistory(path);
+    LoadImageFile(path);
+    DisplayDirContent(fileopen::FolderOfPath(path));
+
+    const long row = fileslist::FindRowByExactName(m_listCtrlFiles, wxFileName(path).GetFullName());
+    if (row >= 0) {
+        m_listCtrlFiles->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        m_listCtrlFiles->EnsureVisible(row);
+    }
+}
+
+void MyFrame::SelectImageFile(const wxString& path) {
+    if (!fileopen::IsSupportedExtension(path)) {
+        wxQvMessageBox(UnsupportedText(path), _("Notice"), wxOK);
+        return;
+    }
+    m_textCtrlLog->Clear();
+    m_gridHits = wxVector<wxPGProperty*>();
+    m_textHits = wxVector<long>();
+    m_textCtrlEtOutput->Clear();
+    KeptPages kept;
+    kept.main = m_auiBookMetadataMain->GetSelection();
+    kept.workspace = m_auiBookWorkspace->GetSelection();
+    LoadImageFile(path);
+    if (kept.main != wxNOT_FOUND) m_auiBookMetadataMain->SetSelection(kept.main);
+    if (kept.workspace != wxNOT_FOUND) m_auiBookWorkspace->SetSelection(kept.workspace);
+}
+
+void MyFrame::LoadImageFile(const wxString& path) {
+    if (!fileopen::IsSupportedExtension(path)) return;
+    wxBusyCursor busy;
+    Pref(IE_LAST_IMAGE_FILE) = path;
+    m_wsSelectedFileName = path;
+    m_bImageOpen = true;
+    UpdateTitle(m_wsSelectedFileName);
+    DisplayImage(m_wsSelectedFileName);
+
+    bool fitted = false;
+    if (g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal) {
+        m_imageComponent->FitToHeight();
+        m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, true);
+        m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, false);
+        fitted = true;
+    } else if (g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal) {
+        m_imageComponent->FitToWidth();
+        m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, false);
+        m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, true);
+        fitted = true;
+    }
+    if (fitted) {
+        m_toolBarImage->Refresh();
+        m_panelThumbnail->PostSizeEvent();
+    }
+    QueryImageMetadata(m_wsSelectedFileName);
+    SetStatus0(m_statusBar, wxEmptyString);
+    wxTheApp->Yield(true);  // repaint before the busy cursor goes
+}
+
+void MyFrame::ReloadCurrentImage() {
+    if (!m_bImageOpen) return;
+    // The image that is open, whatever the tree made of the last place since.
+    const wxString path = m_wsSelectedFileName;
+    if (path.empty()) return;
+    wxBusyCursor busy;
+    m_textCtrlLog->Clear();
+    m_gridHits = wxVector<wxPGProperty*>();
+    m_textHits = wxVector<long>();
+    KeptPages kept;
+    kept.main = m_auiBookMetadataMain->GetSelection();
+    kept.workspace = m_auiBookWorkspace->GetSelection();
+    LoadImageFile(path);
+    if (kept.main != wxNOT_FOUND) m_auiBookMetadataMain->SetSelection(kept.main);
+    if (kept.workspace != wxNOT_FOUND) m_auiBookWorkspace->SetSelection(kept.workspace);
+}
+
+void MyFrame::ClearImageAndMetadata() {
+    m_bImageOpen = false;
+    // Nothing may act later on an image that is no longer shown.
+    m_wsSelectedFileName.clear();
+    m_imageComponent->ClearImage();
+    ClearPropGridManager(m_pgMgrMetaExif);
+    ClearPropGridManager(m_pgMgrMetaXmp);
+    ClearPropGridManager(m_pgMgrMetaIptc);
+    ClearPropGridManager(m_pgMgrMetaAll);
+    fileslist::DeselectAllRows(m_listCtrlFiles);
+}

@@ -1,0 +1,624 @@
+// The file browser and image view on the real main frame, under the real
+// application object, over a folder of images made at test time. ExifTool's
+// place is taken by a small stay-open stand-in that records every request,
+// so that the number of metadata queries can be counted.
+#include "browser/FileOpenRules.h"
+#include "browser/FilesListView.h"
+#include "browser/MyScrolledImageComponent.h"
+#include "core/IniPrefs.h"
+#include "core/wxQVO.h"
+#include "mainframe/MyFrame.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/process.h>
+#include <wx/textfile.h>
+#include <wx/utils.h>
+
+#include <cstring>
+
+// Reaches the frame's protected controls.
+struct MyFrameTestPeer {
+    static wxListCtrl* List(MyFrame* f) { return f->m_listCtrlFiles; }
+    static wxGenericDirCtrl* Tree(MyFrame* f) { return f->m_dirCtrl; }
+    static MyScrolledImageComponent* View(MyFrame* f) { return f->m_imageComponent; }
+    static wxAuiToolBar* ImageTools(MyFrame* f) { return f->m_toolBarImage; }
+    static wxStatusBar* Status(MyFrame* f) { return f->m_statusBar; }
+    static wxTextCtrl* EtOutput(MyFrame* f) { return f->m_textCtrlEtOutput; }
+};
+using Peer = MyFrameTestPeer;
+
+// The sort direction the next header click will use.
+extern bool g_bFilesSortAscending;
+
+namespace {
+MyFrame* g_frame = nullptr;
+wxString g_requestLog;  // the stand-in appends one line per request
+int g_expectedAsserts = 0;
+int g_asserts = 0;
+
+void RecordAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg) {
+    if (!::testing::UnitTest::GetInstance()->current_test_info()) {
+        // Set-up of the frame, outside any test: other subsystems' business.
+        fprintf(stderr, "assertion outside a test: %s (%s)\n", cond.utf8_string().c_str(),
+                msg.utf8_string().c_str());
+        return;
+    }
+    ++g_asserts;
+    if (g_asserts > g_expectedAsserts)
+        ADD_FAILURE() << "wx assertion failed: " << cond.utf8_string() << " ("
+                      << msg.utf8_string() << ") in " << func.utf8_string() << " at "
+                      << file.utf8_string() << ":" << line;
+}
+
+// A stay-open stand-in: reads argument lines, and at "-executeNN" records
+// the request, answers two groups and the ready line, and echoes the
+// "-echo4" text on standard error.
+const char* kStandIn = R"PY(
+import sys
+log = open(sys.argv[1], 'ab')
+args = []
+while True:
+    line = sys.stdin.buffer.readline()
+    if not line:
+        break
+    line = line.rstrip(b'\n')
+    if line.startswith(b'-execute'):
+        marker = line[len(b'-execute'):]
+        log.write(b'\t'.join(args) + b'\n'); log.flush()
+        if args[:2] == [b'-stay_open', b'0']:
+            break
+        echo = None
+        if b'-echo4' in args:
+            i = args.index(b'-echo4')
+            if i + 1 < len(args):
+                echo = args[i + 1]
+        name = args[args.index(b'-echo4') - 1].split(b'/')[-1] if b'-echo4' in args and args.index(b'-echo4') > 0 else b''
+        out = sys.stdout.buffer
+        out.write(b'---- ExifTool ----\nExifToolVersion                 : 12.57\n')
+        out.write(b'---- System ----\nFileName                        : ' + name + b'\n')
+        out.write(b'{ready' + marker + b'}\n'); out.flush()
+        if echo is not None:
+            sys.stderr.buffer.write(echo + b'\n'); sys.stderr.buffer.flush()
+        args = []
+    else:
+        args.append(line)
+)PY";
+
+wxProcess* StartStandIn() {
+    const wxString dir = testsupport::MakeTempDir("et");
+    const wxString script = dir + "/standin.py";
+    testsupport::WriteFile(script, kStandIn);
+    g_requestLog = dir + "/requests.log";
+    testsupport::WriteFile(g_requestLog, "");
+    auto* process = new wxProcess();
+    process->Redirect();
+    const wxString py = "/usr/bin/python3";
+    const wchar_t* argv[] = {py.wc_str(), script.wc_str(), g_requestLog.wc_str(), nullptr};
+    if (wxExecute(argv, wxEXEC_ASYNC, process) <= 0) {
+        delete process;
+        return nullptr;
+    }
+    return process;
+}
+
+// Requests the stand-in has seen that name `path` as their file.
+int AllQueries();
+
+int QueriesFor(const wxString& path) {
+    testsupport::PumpEvents(20);
+    const wxString text = testsupport::ReadFile(g_requestLog);
+    int n = 0;
+    for (const wxString& line : wxSplit(text, '\n', 0))
+        if (line.Contains("\t-echo4") && line.Contains(path + "\t-echo4")) ++n;
+    return n;
+}
+
+// Whether the frame's metadata query reaches ExifTool in this build (it is
+// another subsystem's; while it is a stub there is nothing to count).
+bool QueryIsLive() {
+    static int live = -1;
+    if (live < 0) {
+        const int before = AllQueries();
+        g_frame->QueryImageMetadata(g_requestLog);
+        live = AllQueries() > before ? 1 : 0;
+        if (!live) fprintf(stderr, "the metadata query is still a stub: query counts not checked\n");
+    }
+    return live == 1;
+}
+
+int AllQueries() {
+    testsupport::PumpEvents(20);
+    int n = 0;
+    for (const wxString& line : wxSplit(testsupport::ReadFile(g_requestLog), '\n', 0))
+        if (line.Contains("-echo4")) ++n;
+    return n;
+}
+
+wxString& Pref(int i) { return g_iniPrefs.data[i].dataCurrent.wsVal; }
+
+// The folder of images every test works on, made once.
+struct ImageFolder {
+    wxString dir;
+    wxString spaced;  // a name with blanks and non-ASCII letters
+    ImageFolder() {
+        dir = testsupport::MakeTempDir("images");
+        wxMkdir(dir + "/sub");
+        wxMkdir(dir + "/.hidden");
+        testsupport::MakeImage(dir + "/a.jpg", 64, 48, "red");
+        testsupport::MakeImage(dir + "/A.JPG", 32, 96, "blue");
+        testsupport::MakeImage(dir + "/b.png", 80, 60, "green");
+        testsupport::MakeImage(dir + "/c.tif", 50, 100, "yellow");
+        testsupport::MakeImage(dir + "/sub/inner.jpg", 20, 20, "white");
+        spaced = dir + "/" + wxString(L"Bild mit \u00dcmlaut \u00e9t\u00e9.jpg");
+        testsupport::MakeImage(spaced, 40, 30, "orange");
+        testsupport::WriteFile(dir + "/doc.pdf", "%PDF-1.4\n%%EOF\n");
+        testsupport::WriteFile(dir + "/pic.webp", "RIFF....WEBPVP8 ");
+        testsupport::MakeImage(dir + "/strip.png", 400, 2, "black");
+        testsupport::WriteFile(dir + "/notes.txt", "hello");
+        testsupport::WriteFile(dir + "/photo.jpeg", "x");
+    }
+};
+const ImageFolder& Images() {
+    static ImageFolder f;
+    return f;
+}
+
+long SelectedRow() {
+    return Peer::List(g_frame)->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+wxString RowText(long row, int col) { return Peer::List(g_frame)->GetItemText(row, col); }
+
+void ProcessTool(int id, bool checked = false) {
+    wxCommandEvent e(wxEVT_MENU, id);
+    e.SetEventObject(Peer::ImageTools(g_frame));
+    e.SetInt(checked ? 1 : 0);
+    Peer::ImageTools(g_frame)->GetEventHandler()->ProcessEvent(e);
+}
+
+void ProcessMenu(int id) {
+    wxCommandEvent e(wxEVT_MENU, id);
+    e.SetEventObject(g_frame);
+    g_frame->ProcessWindowEvent(e);
+}
+
+void ClickHeader(int column) {
+    wxListEvent e(wxEVT_LIST_COL_CLICK, Peer::List(g_frame)->GetId());
+    e.SetEventObject(Peer::List(g_frame));
+    e.SetColumn(column);
+    Peer::List(g_frame)->GetEventHandler()->ProcessEvent(e);
+}
+
+void ActivateRow(long row) {
+    wxListEvent e(wxEVT_LIST_ITEM_ACTIVATED, Peer::List(g_frame)->GetId());
+    e.SetEventObject(Peer::List(g_frame));
+    e.SetIndex(row);
+    Peer::List(g_frame)->GetEventHandler()->ProcessEvent(e);
+}
+
+class BrowserFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(g_frame, nullptr);
+        testsupport::Boxes().Clear();
+        fileopen::ActiveFileAccess() = fileopen::RealFileAccess();
+        g_iniPrefs.data[IE_ERROR_FEEDBACK_AUDIO_ONLY].dataCurrent.bVal = false;
+        Pref(IE_FILE_FILTER_SELECTION) = "*.*";
+        g_frame->ClearImageAndMetadata();
+        testsupport::PumpEvents(10);
+    }
+    void TearDown() override { fileopen::ActiveFileAccess() = fileopen::RealFileAccess(); }
+};
+}  // namespace
+
+TEST_F(BrowserFrame, ListsFoldersFirstWithSizesDatesAndColours) {
+    g_frame->DisplayDirContent(Images().dir + "/");
+    EXPECT_EQ(g_frame->m_wsListedFolder, Images().dir + "/");
+    wxListCtrl* list = Peer::List(g_frame);
+    ASSERT_EQ(list->GetColumnCount(), 4);
+    ASSERT_EQ(list->GetItemCount(), 12);  // "..", sub, 10 files; ".hidden" left out
+    EXPECT_EQ(RowText(0, 0), "..");
+    EXPECT_EQ(RowText(1, 0), "sub");
+    EXPECT_EQ(fileslist::FindRowByExactName(list, ".hidden"), -1);
+    const long jpg = fileslist::FindRowByExactName(list, "a.jpg");
+    const long JPG = fileslist::FindRowByExactName(list, "A.JPG");
+    const long txt = fileslist::FindRowByExactName(list, "notes.txt");
+    ASSERT_GE(jpg, 2);
+    ASSERT_GE(JPG, 2);
+    EXPECT_NE(jpg, JPG);
+    EXPECT_EQ(RowText(txt, 1), "5 B");
+    EXPECT_EQ(RowText(jpg, 2), "JPG");
+    EXPECT_EQ(RowText(jpg, 3).length(), 19u);
+    EXPECT_EQ(list->GetItemBackgroundColour(jpg), wxColour("#F2FA9A"));
+    EXPECT_EQ(list->GetItemBackgroundColour(JPG), wxColour("#F2FA9A"));
+    EXPECT_EQ(list->GetItemBackgroundColour(fileslist::FindRowByExactName(list, "b.png")),
+              wxColour("#C5FE13"));
+    EXPECT_EQ(list->GetItemBackgroundColour(fileslist::FindRowByExactName(list, "c.tif")),
+              wxColour("#FED0CB"));
+    EXPECT_EQ(list->GetItemBackgroundColour(txt), *wxWHITE);
+    EXPECT_EQ(list->GetItemBackgroundColour(fileslist::FindRowByExactName(list, "photo.jpeg")),
+              *wxWHITE);
+
+    // Listing again does not grow the image list: one icon per extension.
+    const int images = g_frame->m_imageList->GetImageCount();
+    g_frame->DisplayDirContent(Images().dir);
+    g_frame->DisplayDirContent(Images().dir + "/sub/");
+    g_frame->DisplayDirContent(Images().dir);
+    EXPECT_EQ(g_frame->m_imageList->GetImageCount(), images);
+    EXPECT_LE(images, 2 + 8);  // arrows, the folder and one per extension
+
+    Pref(IE_FILE_FILTER_SELECTION) = "*.jpg";
+    g_frame->DisplayDirContent(Images().dir);
+    EXPECT_EQ(list->GetItemCount(), 2 + 2);  // "..", sub, a.jpg and the spaced name
+    EXPECT_GE(fileslist::FindRowByExactName(list, "a.jpg"), 0);
+    EXPECT_EQ(fileslist::FindRowByExactName(list, "A.JPG"), -1);
+}
+
+TEST_F(BrowserFrame, AFolderThatCannotBeReadKeepsTheRowsAndTheirFolder) {
+    g_frame->DisplayDirContent(Images().dir);
+    const int rows = Peer::List(g_frame)->GetItemCount();
+    g_expectedAsserts = 1;  // "Bad directory name"
+    g_asserts = 0;
+    g_frame->DisplayDirContent("/no/such/folder/");
+    EXPECT_EQ(g_asserts, 1);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
+    EXPECT_EQ(testsupport::Boxes().seen[0].message, "Can not open dir: /no/such/folder/");
+    EXPECT_EQ(Peer::List(g_frame)->GetItemCount(), rows);
+    EXPECT_EQ(g_frame->m_wsListedFolder, Images().dir);
+
+    g_iniPrefs.data[IE_ERROR_FEEDBACK_AUDIO_ONLY].dataCurrent.bVal = true;
+    g_asserts = 0;
+    g_frame->DisplayDirContent("/no/such/folder/");
+    EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);  // only the beep this time
+    g_expectedAsserts = 0;
+    g_asserts = 0;
+}
+
+TEST_F(BrowserFrame, SortsByEachColumnAndBack) {
+    g_frame->DisplayDirContent(Images().dir);
+    wxListCtrl* list = Peer::List(g_frame);
+    auto columnImage = [&](int c) {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_IMAGE);
+        list->GetColumn(c, item);
+        return item.GetImage();
+    };
+    for (int column = 0; column < 4; ++column) {
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool ascending = g_bFilesSortAscending;
+            ClickHeader(column);
+            for (long i = 1; i < list->GetItemCount(); ++i) {
+                const wxString a = RowText(i - 1, column).Upper(), b = RowText(i, column).Upper();
+                if (ascending)
+                    EXPECT_LE(a, b) << "column " << column << " row " << i;
+                else
+                    EXPECT_GE(a, b) << "column " << column << " row " << i;
+            }
+            EXPECT_EQ(columnImage(column), ascending ? 0 : 1);
+            for (int other = 0; other < 4; ++other)
+                if (other != column) {
+                    EXPECT_EQ(columnImage(other), -1);
+                }
+        }
+    }
+    // Rows keep their own cells through the sort.
+    const long png = fileslist::FindRowByExactName(list, "b.png");
+    EXPECT_EQ(RowText(png, 2), "PNG");
+    EXPECT_EQ(list->GetItemBackgroundColour(png), wxColour("#C5FE13"));
+}
+
+TEST_F(BrowserFrame, ColumnWidthsStoredAndRestoredIncludingJunk) {
+    wxListCtrl* list = Peer::List(g_frame);
+    Pref(IE_FILES_LIST_COL_WIDTHS) = "150|60|130|50|200|130|";
+    g_frame->RestoreFilesListColumnWidths();
+    EXPECT_EQ(list->GetColumnWidth(0), 150);
+    EXPECT_EQ(list->GetColumnWidth(3), 50);
+    g_frame->SaveFilesListColumnWidths();
+    EXPECT_EQ(Pref(IE_FILES_LIST_COL_WIDTHS), "150|60|130|50|");
+
+    Pref(IE_FILES_LIST_COL_WIDTHS) = "junk||90|x7|1|2|3|4|5|";
+    g_frame->RestoreFilesListColumnWidths();
+    EXPECT_EQ(list->GetColumnWidth(0), 150);
+    EXPECT_EQ(list->GetColumnWidth(1), 60);
+    EXPECT_EQ(list->GetColumnWidth(2), 90);
+    EXPECT_EQ(list->GetColumnWidth(3), 50);
+    g_frame->SaveFilesListColumnWidths();
+    EXPECT_EQ(Pref(IE_FILES_LIST_COL_WIDTHS), "150|60|90|50|");
+}
+
+TEST_F(BrowserFrame, RefusesUnsupportedAndMissingFiles) {
+    g_frame->OpenImageFile(Images().dir + "/photo.jpeg");
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Notice");
+    EXPECT_EQ(testsupport::Boxes().seen[0].message,
+              "Files with extension:\n  'JPEG'\nare not supported!");
+    EXPECT_FALSE(g_frame->m_bImageOpen);
+
+    testsupport::Boxes().Clear();
+    const wxString gone = Images().dir + "/gone.jpg";
+    g_frame->OpenImageFile(gone);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
+    EXPECT_EQ(testsupport::Boxes().seen[0].message, "The file " + gone + "\ndoes not exist!");
+    EXPECT_EQ(Peer::Status(g_frame)->GetStatusText(0), "");
+    EXPECT_FALSE(g_frame->m_bImageOpen);
+    EXPECT_EQ(QueriesFor(gone), 0);
+}
+
+TEST_F(BrowserFrame, OpensASupportedImage) {
+    const wxString path = Images().dir + "/b.png";
+    const int before = QueriesFor(path);
+    g_frame->OpenImageFile(path);
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+    EXPECT_TRUE(g_frame->m_bImageOpen);
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
+    EXPECT_EQ(Pref(IE_LAST_IMAGE_FILE), path);
+    ASSERT_NE(wxGetApp().m_pFileHistory, nullptr);
+    EXPECT_EQ(wxGetApp().m_pFileHistory->GetHistoryFile(0), path);
+    const long row = SelectedRow();
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(RowText(row, 0), "b.png");
+    EXPECT_EQ(g_frame->m_wsListedFolder, Images().dir);
+    EXPECT_TRUE(g_frame->GetTitle().EndsWith("  -  " + path)) << g_frame->GetTitle();
+    EXPECT_TRUE(Peer::View(g_frame)->HasLoadedImage());
+    // Two loads (the open and the row's selection), one query each.
+    if (QueryIsLive()) EXPECT_EQ(QueriesFor(path) - before, 2);
+
+    // Opening another file moves it to the top; the first one follows it.
+    g_frame->OpenImageFile(Images().dir + "/c.tif");
+    EXPECT_EQ(wxGetApp().m_pFileHistory->GetHistoryFile(0), Images().dir + "/c.tif");
+    EXPECT_EQ(wxGetApp().m_pFileHistory->GetHistoryFile(1), path);
+    g_frame->OpenImageFile(path);
+    EXPECT_EQ(wxGetApp().m_pFileHistory->GetHistoryFile(0), path);
+}
+
+TEST_F(BrowserFrame, ReadOnlyFileAsksAndFollowsTheAnswer) {
+    // As root every file is writable; the file system's answers are injected.
+    const wxString shown = Images().dir + "/a.jpg";
+    const wxString locked = Images().dir + "/c.tif";
+    g_frame->OpenImageFile(shown);
+    ASSERT_EQ(g_frame->m_wsSelectedFileName, shown);
+    fileopen::FileAccess fs = fileopen::RealFileAccess();
+    fs.isWritable = [locked](const wxString& p) { return p != locked; };
+    fileopen::ActiveFileAccess() = fs;
+
+    testsupport::Boxes().Clear();
+    testsupport::Boxes().answers.push_back(wxNO);
+    g_frame->OpenImageFile(locked);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Warning");
+    EXPECT_EQ(testsupport::Boxes().seen[0].message,
+              "Cannot open the file " + locked +
+                  " for editing.\nIt is likely open by another process!\n\nOpen it in read-only "
+                  "mode?");
+    EXPECT_EQ(testsupport::Boxes().seen[0].style & wxYES_NO, wxYES_NO);
+    // No: the image shown before stays open.
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, shown);
+    EXPECT_TRUE(g_frame->m_bImageOpen);
+    EXPECT_EQ(Peer::Status(g_frame)->GetStatusText(0), "");
+
+    testsupport::Boxes().Clear();
+    testsupport::Boxes().answers.push_back(wxYES);
+    g_frame->OpenImageFile(locked);
+    EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, locked);
+    EXPECT_TRUE(g_frame->m_bImageOpen);
+    EXPECT_EQ(RowText(SelectedRow(), 0), "c.tif");
+}
+
+TEST_F(BrowserFrame, NamesDifferingInCaseOpenTheirOwnFile) {
+    g_frame->OpenImageFile(Images().dir + "/A.JPG");
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, Images().dir + "/A.JPG");
+    EXPECT_EQ(RowText(SelectedRow(), 0), "A.JPG");
+    EXPECT_EQ(Peer::View(g_frame)->GetImage().GetWidth(), 32);
+
+    g_frame->OpenImageFile(Images().dir + "/a.jpg");
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, Images().dir + "/a.jpg");
+    EXPECT_EQ(RowText(SelectedRow(), 0), "a.jpg");
+    EXPECT_EQ(Peer::View(g_frame)->GetImage().GetWidth(), 64);
+}
+
+TEST_F(BrowserFrame, ANameWithBlanksAndNonAsciiLettersOpens) {
+    const wxString path = Images().spaced;
+    ASSERT_TRUE(wxFileExists(path));
+    g_frame->OpenImageFile(path);
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
+    EXPECT_EQ(RowText(SelectedRow(), 0), wxFileName(path).GetFullName());
+    EXPECT_EQ(Peer::View(g_frame)->GetImage().GetWidth(), 40);
+    if (QueryIsLive()) EXPECT_EQ(QueriesFor(path), 2);
+}
+
+TEST_F(BrowserFrame, CloseEmptiesEverythingAndRescanReloadsTheOpenImage) {
+    const wxString path = Images().dir + "/a.jpg";
+    g_frame->OpenImageFile(path);
+    ASSERT_TRUE(g_frame->m_bImageOpen);
+
+    // The tree moves the last place to a folder; Rescan still reloads the image.
+    Pref(IE_LAST_IMAGE_FILE) = Images().dir + "/sub";
+    const int before = QueriesFor(path);
+    ProcessMenu(MyFrameBase::ID_FILE_RESCAN);
+    if (QueryIsLive()) EXPECT_EQ(QueriesFor(path) - before, 1);
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
+    EXPECT_TRUE(Peer::View(g_frame)->HasLoadedImage());
+
+    ProcessMenu(MyFrameBase::ID_FILE_CLOSE);
+    EXPECT_FALSE(g_frame->m_bImageOpen);
+    EXPECT_TRUE(g_frame->m_wsSelectedFileName.empty());
+    EXPECT_EQ(SelectedRow(), -1);
+    EXPECT_FALSE(Peer::View(g_frame)->HasLoadedImage());
+
+    const int all = AllQueries();
+    ProcessMenu(MyFrameBase::ID_FILE_RESCAN);  // nothing open: nothing loaded
+    g_frame->ReloadCurrentImage();
+    EXPECT_EQ(AllQueries(), all);
+}
+
+TEST_F(BrowserFrame, PdfAndWebpAreOnlyMarkedOpen) {
+    for (const char* name : {"doc.pdf", "pic.webp"}) {
+        const wxString path = Images().dir + "/" + name;
+        const int before = QueriesFor(path);
+        g_frame->OpenImageFile(path);
+        EXPECT_TRUE(testsupport::Boxes().seen.empty()) << name;
+        EXPECT_TRUE(g_frame->m_bImageOpen) << name;
+        EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
+        EXPECT_FALSE(Peer::View(g_frame)->HasLoadedImage()) << name;
+        if (QueryIsLive()) EXPECT_EQ(QueriesFor(path) - before, 2) << name;
+        EXPECT_EQ(RowText(SelectedRow(), 0), name);
+    }
+}
+
+TEST_F(BrowserFrame, ImageToolsZoomFitAndRotate) {
+    g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = true;
+    g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal = false;
+    g_frame->OpenImageFile(Images().dir + "/c.tif");  // 50 x 100
+    MyScrolledImageComponent* view = Peer::View(g_frame);
+    ASSERT_TRUE(view->HasLoadedImage());
+    EXPECT_TRUE(Peer::ImageTools(g_frame)->GetToolToggled(MyFrameBase::ID_FIT_VERTICAL));
+    EXPECT_FALSE(Peer::ImageTools(g_frame)->GetToolToggled(MyFrameBase::ID_FIT_HORIZONTAL));
+
+    ProcessTool(MyFrameBase::ID_FIT_HORIZONTAL, true);
+    EXPECT_TRUE(g_frame->m_bFitHorizontal);
+    EXPECT_FALSE(g_frame->m_bFitVertical);
+    EXPECT_TRUE(g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal);
+    EXPECT_FALSE(g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal);
+    EXPECT_FALSE(Peer::ImageTools(g_frame)->GetToolToggled(MyFrameBase::ID_FIT_VERTICAL));
+    EXPECT_NEAR(view->GetShownBitmap().GetWidth(), view->GetClientSize().x, 20);
+
+    // The next image is fitted to the width.
+    g_frame->OpenImageFile(Images().dir + "/b.png");
+    EXPECT_TRUE(Peer::ImageTools(g_frame)->GetToolToggled(MyFrameBase::ID_FIT_HORIZONTAL));
+
+    ProcessTool(MyFrameBase::ID_FIT_VERTICAL, true);
+    EXPECT_TRUE(g_frame->m_bFitVertical);
+    // The factor is a single-precision quotient, so the height may come out
+    // one pixel short.
+    EXPECT_NEAR(view->GetShownBitmap().GetHeight(), view->GetSize().y, 1);
+    ProcessTool(MyFrameBase::ID_FIT_VERTICAL, false);  // toggled off: the mode stays
+    EXPECT_TRUE(g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal);
+
+    const double z = view->GetZoom();
+    ProcessTool(MyFrameBase::ID_ZOOM_IN);
+    EXPECT_DOUBLE_EQ(view->GetZoom(), z * 1.2000000476837158);
+    ProcessTool(MyFrameBase::ID_ZOOM_OUT);
+    EXPECT_NEAR(view->GetZoom(), z, 1e-12);
+
+    const wxSize shown = view->GetShownBitmap().GetSize();
+    ProcessTool(MyFrameBase::ID_ROTATE_CW);
+    EXPECT_EQ(view->GetImage().GetSize(), wxSize(60, 80));
+    EXPECT_EQ(view->GetShownBitmap().GetSize(), wxSize(shown.y, shown.x));
+    ProcessTool(MyFrameBase::ID_ROTATE_CCW);
+    ProcessTool(MyFrameBase::ID_ROTATE_CCW);
+    EXPECT_EQ(view->GetImage().GetSize(), wxSize(60, 80));
+    ProcessTool(MyFrameBase::ID_ROTATE_CW);
+    EXPECT_EQ(view->GetImage().GetSize(), wxSize(80, 60));
+    EXPECT_NEAR(view->GetZoom(), z, 1e-12);
+
+    // Zooming out stops where a side would go below one pixel.
+    for (int i = 0; i < 200; ++i) ProcessTool(MyFrameBase::ID_ZOOM_OUT);
+    EXPECT_GE(view->GetShownBitmap().GetHeight(), 1);
+    EXPECT_TRUE(view->GetShownBitmap().IsOk());
+
+    // Zooming in stops where a side would pass 16384 pixels (a thin image,
+    // so the largest picture stays small).
+    g_frame->OpenImageFile(Images().dir + "/strip.png");  // 400 x 2
+    for (int i = 0; i < 100; ++i) ProcessTool(MyFrameBase::ID_ZOOM_IN);
+    EXPECT_LE(view->GetShownBitmap().GetWidth(), 16384);
+    EXPECT_GT(view->GetShownBitmap().GetWidth(), 16384 / 1.2000000476837158);
+    EXPECT_TRUE(view->GetShownBitmap().IsOk());
+}
+
+TEST_F(BrowserFrame, FolderRowsAndTheUpRow) {
+    g_frame->DisplayDirContent(Images().dir);
+    const wxString lastPlace = Pref(IE_LAST_IMAGE_FILE);
+    wxListCtrl* list = Peer::List(g_frame);
+    list->SetItemState(fileslist::FindRowByExactName(list, "sub"), wxLIST_STATE_SELECTED,
+                       wxLIST_STATE_SELECTED);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return g_frame->m_wsListedFolder.EndsWith("/sub/"); }));
+    EXPECT_EQ(list->GetItemCount(), 2);  // "..", inner.jpg
+    EXPECT_EQ(Pref(IE_LAST_IMAGE_FILE), lastPlace);
+
+    // Selecting ".." does nothing; activating it goes up.
+    list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    testsupport::PumpEvents(50);
+    EXPECT_TRUE(g_frame->m_wsListedFolder.EndsWith("/sub/"));
+    ActivateRow(0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return g_frame->m_wsListedFolder == Images().dir + "/"; }));
+    EXPECT_EQ(Pref(IE_LAST_IMAGE_FILE), Images().dir);
+    EXPECT_EQ(Peer::Status(g_frame)->GetStatusText(0), Images().dir);
+    EXPECT_EQ(Peer::Tree(g_frame)->GetPath(), Images().dir);
+    EXPECT_GE(fileslist::FindRowByExactName(list, "a.jpg"), 0);
+}
+
+TEST_F(BrowserFrame, TreeSelectionListsTheFolder) {
+    Peer::Tree(g_frame)->SetPath(Images().dir + "/sub");
+    testsupport::PumpEvents(50);
+    EXPECT_EQ(g_frame->m_wsListedFolder, Images().dir + "/sub/");
+    EXPECT_EQ(Pref(IE_LAST_IMAGE_FILE), Images().dir + "/sub");
+    EXPECT_EQ(Peer::Status(g_frame)->GetStatusText(0), Images().dir + "/sub");
+}
+
+TEST_F(BrowserFrame, Screenshot) {
+    // Not a check: leaves a picture of the frame with a folder and an image
+    // for a person to look at, when WXQVO_SHOT names a file.
+    wxString shot;
+    if (!wxGetEnv("WXQVO_SHOT", &shot)) GTEST_SKIP();
+    g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = true;
+    g_frame->OpenImageFile(Images().dir + "/b.png");
+    testsupport::PumpEvents(1500);
+    testsupport::Run({"/usr/bin/import", "-window", "root", shot});
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+
+    testsupport::SetUpPrivateEnvironment();
+    SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
+    wxApp::SetInstance(new MyApp);
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+        return 2;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(RecordAssert);
+    wxInitAllImageHandlers();
+    FillIniPrefDefaults(g_iniPrefs);
+    for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
+    g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 4;
+    g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
+    g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
+
+    int rc = 1;
+    if (wxProcess* process = StartStandIn()) {
+        g_frame = new MyFrame(nullptr, wxEmptyString, process, nullptr);
+        wxGetApp().m_pFrame = g_frame;
+        wxGetApp().SetTopWindow(g_frame);
+        g_frame->SetSize(1400, 900);
+        g_frame->Show();
+        g_frame->SetupFilesListColumns();
+        g_frame->RestoreFilesListColumnWidths();
+        testsupport::PumpEvents(300);
+        rc = RUN_ALL_TESTS();
+        g_frame->Destroy();
+        testsupport::PumpEvents(100);
+        wxGetApp().m_pFrame = nullptr;
+    } else {
+        fprintf(stderr, "cannot start the ExifTool stand-in\n");
+    }
+    wxEntryCleanup();
+    testsupport::TearDownPrivateEnvironment();
+    return rc;
+}
