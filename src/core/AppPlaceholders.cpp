@@ -7,25 +7,7 @@
 #include <wx/process.h>
 
 // ---- exiftool ----
-// Stand-ins: no ExifTool is looked for or started; the start-up goes on
-// without a child.
-bool MyApp::FindExiftool(wxString& path) {
-    path.clear();
-    return true;
-}
-
-bool MyApp::GetExiftoolInfo(const wxString&, wxString* version, wxString* packager,
-                            wxString* error) {
-    if (version) version->clear();
-    if (packager) packager->clear();
-    if (error) *error = "ExifTool is not looked for yet";
-    return false;
-}
-
-wxProcess* MyApp::StartExiftoolChild(const wxString&, wxString& startCommand) {
-    startCommand.clear();
-    return nullptr;
-}
+// (FindExiftool, GetExiftoolInfo and StartExiftoolChild live in src/exiftool/)
 
 // ---- mainframe ----
 // (MyApp::CreateMainFrame lives in src/mainframe/MyFrameApp.cpp.)

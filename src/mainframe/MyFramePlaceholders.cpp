@@ -7,57 +7,7 @@
 #include <wx/stdpaths.h>
 
 // ---- exiftool ----
-void MyFrame::SendToExiftool(const wxString& text, wxTextCtrl* /*echo*/) {
-    if (!m_pEtOutputStream) return;
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    m_pEtOutputStream->Write(bytes.data(), bytes.length());
-}
-void MyFrame::DrainExiftoolStreams() {}
-bool MyFrame::ReadStreamLines(wxArrayString& lines, wxInputStream*, const wxString&, bool) {
-    lines.clear();
-    return true;
-}
-void MyFrame::QueryImageMetadata(const wxString&) {}
-void MyFrame::RunExiftoolDirectGetStreams(const wxArrayString&, wxArrayString& out,
-                                          wxArrayString& err) {
-    out.clear();
-    err.clear();
-}
-void MyFrame::RunExiftoolDirectGetStreams(const wxString&, wxArrayString& out,
-                                          wxArrayString& err) {
-    out.clear();
-    err.clear();
-}
-void MyFrame::RunExiftoolDirectPipeOutStreams(const wxArrayString&, wxTextCtrl*, wxTextCtrl*) {}
-void MyFrame::PipeStreamToTextCtrl(wxTextCtrl*, wxInputStream*) {}
-void MyFrame::RunExiftool(const wxString&, const wxString&, wxTextCtrl*) {}
-void MyFrame::RunExiftoolDirect(const wxString&, const wxString&, wxArrayString& out,
-                                wxArrayString& err) {
-    out.clear();
-    err.clear();
-}
-void MyFrame::ShowExiftoolOutput(const wxString&, const wxArrayString&, const wxString&,
-                                 wxTextCtrl*) {}
-void MyFrame::ShowExiftoolOutputClean(const wxArrayString&, wxTextCtrl*) {}
-void MyFrame::SetExiftoolOptionItems() {}
-void MyFrame::SaveExiftoolOptionItems() {}
-bool MyFrame::IsCodedCharsetPresent() { return false; }
-void MyFrame::OnExiftoolProcessEnd(wxProcessEvent& event) {
-    if (event.GetEventObject() == m_pEtProcess || !event.GetEventObject()) {
-        m_pEtProcess = nullptr;
-        m_pEtOutputStream = nullptr;
-        m_pEtInputStream = nullptr;
-        m_pEtErrorStream = nullptr;
-    }
-    event.Skip();  // unhandled: the toolkit deletes the process object
-}
-void MyFrame::OnMenuSortMetadata(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnMenuShowDuplicates(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnMenuCleanup(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnMenuGetCodedCharset(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnMenuDelCodedCharset(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnMenuClearExiftoolOutput(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnExiftoolExecute(wxCommandEvent& event) { event.Skip(); }
+// (all members have their bodies in src/exiftool/)
 
 // ---- browser ----
 // (real bodies in src/browser/)

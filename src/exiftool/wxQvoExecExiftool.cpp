@@ -1,0 +1,268 @@
+// The metadata query over the stay-open child, the one-shot runs and their
+// display, the "Exiftool" command page, and the start of the child.
+#include "exiftool/EtArgs.h"
+#include "exiftool/EtOptions.h"
+#include "exiftool/EtRunOnce.h"
+#include "exiftool/wxQvoEtFrame.h"
+
+#include "core/IniPrefs.h"
+#include "core/wxQVO.h"
+#include "mainframe/MyFrame.h"
+#include "platform/MessageBox.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/stopwatch.h>
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+namespace {
+
+const wxString kNoData = "*** No data received from Exiftool\n";
+
+wxString ExiftoolPath() { return g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal; }
+
+// Why a one-shot run did not take place, when it did not.
+enum class RunBlock { None, NoParTemp, NoPath, Missing, BadArgs };
+
+// The checks every one-shot run makes before it starts ExifTool; shows or
+// logs what the user is told. `appendTo` receives the missing-path text.
+RunBlock CheckBeforeRun(bool needParTemp, wxTextCtrl* appendTo) {
+    if (needParTemp) {
+        wxString value;
+        if (!wxGetEnv("PAR_GLOBAL_TEMP", &value)) {
+            wxQvMessageBox(wxString(_("Exiftool needs the environment variable\n")) +
+                               _("PAR_GLOBAL_TEMP set and it must point to some writable temporary directory\n ") +
+                               _("usually set to C:\\Users\\{Username}\\AppData\\Local\\Temp"),
+                           _("Error"), wxOK);
+            return RunBlock::NoParTemp;
+        }
+        // The "PAR" folder in the program's temporary folder; private to
+        // the user (the folder may be shared).
+        const wxString par = wxFileName(g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal, "PAR").GetFullPath();
+        if (!wxFileName::DirExists(par)) wxFileName::Mkdir(par, 0700);
+    }
+    const wxString exe = ExiftoolPath();
+    if (exe.empty()) {
+        wxLogMessage("%s", _("*!* Exiftool Path was not specified!"));
+        if (appendTo) appendTo->AppendText(_("*!* Exiftool Path was not specified!"));
+        return RunBlock::NoPath;
+    }
+    if (!wxFileName::Exists(exe)) {
+        wxQvMessageBox(_("Cannot find file: ") + exe, _("Error"), wxOK | wxICON_ERROR);
+        return RunBlock::Missing;
+    }
+    return RunBlock::None;
+}
+
+// exe, the program-made argument text split into words, the file.
+bool BuildArgv(const wxString& args, const wxString& file, std::vector<wxString>& argv) {
+    std::vector<wxString> words;
+    wxString error;
+    if (!EtSplitCommandLine(args, words, &error)) {
+        wxLogError("%s", error);
+        return false;
+    }
+    argv.clear();
+    argv.push_back(ExiftoolPath());
+    argv.insert(argv.end(), words.begin(), words.end());
+    if (!file.empty()) argv.push_back(EtFileArg(file));
+    return true;
+}
+
+}  // namespace
+
+// ---- the metadata query ----
+
+void MyFrame::QueryImageMetadata(const wxString& file) {
+    EtChildProcess* child = EtFrameChild(*this);
+    if (!child) {
+        wxBell();
+        m_textCtrlLog->AppendText(kNoData);
+        return;
+    }
+    child->Drain();
+    m_iDupsCount = 0;
+
+    std::string fileLine;
+    if (!EtEncodeArgLine(EtFileArg(file), fileLine)) {
+        wxLogError("This file name cannot be passed to ExifTool unchanged: %s", file);
+        wxBell();
+        m_textCtrlLog->AppendText(kNoData);
+        return;
+    }
+    const std::vector<wxString> options = EtOptionLines([this](int id) {
+        wxMenuItem* item = m_menuBar ? m_menuBar->FindItem(id) : nullptr;
+        return item && item->IsChecked();
+    });
+    for (const auto& o : options) SendToExiftool(o + "\n", m_textCtrlDoSend);
+    SendToExiftool("-g1\n", m_textCtrlDoSend);
+    SendToExiftool("-s\n", m_textCtrlDoSend);
+    SendToExiftool(wxString::FromUTF8(fileLine.data(), fileLine.size()), m_textCtrlDoSend);
+    SendToExiftool("-echo4\n55\n", m_textCtrlDoSend);
+    SendToExiftool("-execute55\n", m_textCtrlDoSend);
+
+    // The answer is read until it is complete: the ready line on standard
+    // output and the marker on standard error, however long ExifTool takes
+    // (within the time-out).
+    EtAnswer a = child->ReadAnswer("55", true, EtRequestTimeoutMs());
+    if (!a.IsComplete()) {
+        if (a.status == EtAnswer::TimedOut)
+            wxLogError("ExifTool gave no answer for %s within %d seconds", file, EtRequestTimeoutMs() / 1000);
+        wxBell();
+        m_textCtrlLog->AppendText(kNoData);
+        return;
+    }
+    if (!a.err.empty()) {
+        for (const auto& line : a.err) m_textCtrlLog->AppendText("++++ " + line + "\n");
+        wxBell();
+    }
+    if (a.out.size() <= 1) {
+        wxBell();
+        m_textCtrlLog->AppendText(kNoData);
+        return;
+    }
+    if (!a.err.empty()) {
+        m_textCtrlLog->AppendText("-- Error Log--\n");
+        for (const auto& line : a.err) m_textCtrlLog->AppendText(line + "\n");
+        return;
+    }
+    ShowExiftoolOutputInExifPropGrid(a.out);
+    ShowExiftoolOutputInXmpPropGrid(a.out);
+    ShowExiftoolOutputInIptcPropGrid(a.out);
+    ShowExiftoolOutputInAllPropGrid(a.out);
+    ShowExiftoolOutputInWsPropGrid(a.out);
+    wxString echo = "--== Logs start --\n";
+    for (const auto& line : a.out) echo += line + "\n";
+    echo += "--== Log end --\n";
+    m_textCtrlLog->AppendText(echo);
+}
+
+// ---- one-shot runs ----
+
+void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl* out) {
+    if (out) out->Clear();
+    wxStopWatch sw;
+    if (CheckBeforeRun(true, out) != RunBlock::None) return;
+    std::vector<wxString> argv;
+    if (!BuildArgv(args, file, argv)) return;
+    const wxString command = EtDisplayCommand(argv);
+    wxLogStatus("Executing: <%s> ", command);
+    EtRunResult r = EtRunOnce(argv);
+    wxLogStatus("Command \"%s\" terminated after %ldms; exit code %d.", command, sw.Time(),
+                static_cast<int>(r.exitCode));
+    if (r.exitCode == -1) {
+        if (out) out->AppendText(wxString::Format(_("Exiftool failed for %s ---\n"), file));
+        return;
+    }
+    ShowExiftoolOutput(command, r.out, _("Output"), out);
+    ShowExiftoolOutput(command, r.err, _("Errors"), out);
+}
+
+void MyFrame::RunExiftoolDirect(const wxString& file, const wxString& args, wxArrayString& out,
+                                wxArrayString& err) {
+    wxStopWatch sw;
+    if (CheckBeforeRun(true, nullptr) != RunBlock::None) return;
+    std::vector<wxString> argv;
+    if (!BuildArgv(args, file, argv)) return;
+    const wxString command = EtDisplayCommand(argv);
+    wxLogMessage("Executing: <%s> ", command);
+    EtRunResult r = EtRunOnce(argv);
+    wxLogMessage("Command \"%s\" terminated after %ldms; exit code %d.", command, sw.Time(),
+                 static_cast<int>(r.exitCode));
+    if (r.exitCode == -1) {
+        wxLogMessage(_("Exiftool failed for %s ---\n"), file);
+        return;
+    }
+    out = r.out;
+    err = r.err;
+}
+
+void MyFrame::ShowExiftoolOutput(const wxString& command, const wxArrayString& lines, const wxString& title,
+                                 wxTextCtrl* ctrl) {
+    if (!ctrl) return;
+    if (lines.empty()) {
+        ctrl->AppendText(wxString::Format(_("--- No %s From \"%s\"\n"), title, command));
+        return;
+    }
+    wxString text = wxString::Format(_("--- %s From \"%s\"\n"), title, command);
+    // Lines as ExifTool wrote them (decoded once, whole).
+    for (const auto& line : lines) text += line + "\n";
+    text += wxString::Format(_("--- End of %s ---\n"), title.Lower());
+    ctrl->AppendText(text);
+}
+
+void MyFrame::ShowExiftoolOutputClean(const wxArrayString& lines, wxTextCtrl* ctrl) {
+    if (!ctrl) return;
+    wxString text;
+    for (const auto& line : lines) text += line + "\n";
+    ctrl->AppendText(text);
+}
+
+// ---- the "Exiftool" page ----
+
+void MyFrame::OnExiftoolExecute(wxCommandEvent& /*event*/) {
+    const wxString line = m_textCtrlEtCommand->GetLineText(0);
+    if (!m_bImageOpen || line.empty()) {
+        wxBell();
+        wxLogMessage("%s", _("No file selected!"));
+        return;
+    }
+    m_textCtrlEtOutput->Clear();
+    // The typed line is split into ExifTool's arguments here; no shell
+    // ever sees it, so it can only ever run ExifTool.
+    std::vector<wxString> words;
+    wxString error;
+    if (!EtSplitCommandLine(line, words, &error)) {
+        wxLogMessage("%s", error);
+        m_textCtrlEtOutput->AppendText(error + "\n");
+        return;
+    }
+    if (m_checkBoxTargetCurrent->IsChecked())
+        words.push_back(EtFileArg(g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal));
+    wxStopWatch sw;
+    if (CheckBeforeRun(false, nullptr) != RunBlock::None) return;
+    std::vector<wxString> argv{ExiftoolPath()};
+    argv.insert(argv.end(), words.begin(), words.end());
+    const wxString command = EtDisplayCommand(argv);
+    wxLogMessage("Executing: <%s> ", command);
+    EtRunResult r = EtRunOnce(argv);
+    wxLogMessage("Command \"%s\" terminated after %ldms; exit code %d.", command, sw.Time(),
+                 static_cast<int>(r.exitCode));
+    if (r.exitCode == -1) {
+        wxLogMessage("%s", _("Exiftool failed---\n"));
+        return;
+    }
+    ShowExiftoolOutputClean(r.out, m_textCtrlEtOutput);
+    ShowExiftoolOutputClean(r.err, m_textCtrlEtOutput);
+}
+
+void MyFrame::OnMenuClearExiftoolOutput(wxCommandEvent& /*event*/) { m_textCtrlEtOutput->Clear(); }
+
+// ---- the start of the child (a step of MyApp::OnInit) ----
+
+wxProcess* MyApp::StartExiftoolChild(const wxString& exiftoolPath, wxString& startCommand) {
+    const std::vector<wxString> argv = EtChildProcess::StayOpenArgv(exiftoolPath);
+    startCommand = EtDisplayCommand(argv);
+    auto* child = new EtChildProcess;
+    if (!child->Start(argv)) {
+        delete child;  // never started: the toolkit knows nothing of it
+        return nullptr;
+    }
+    // When the child ends, nobody may keep a pointer to it: the object
+    // deletes itself right after this.
+    child->SetDeleteOnEnd(true);
+    child->SetOnEnded([](EtChildProcess& c, bool /*unexpected*/) {
+        auto* app = dynamic_cast<MyApp*>(wxTheApp);
+        if (!app) return;
+        if (app->m_pProcess == &c) app->m_pProcess = nullptr;
+        if (MyFrame* f = app->m_pFrame; f && f->m_pEtProcess == &c) {
+            f->m_pEtProcess = nullptr;
+            f->m_pEtOutputStream = nullptr;
+            f->m_pEtInputStream = nullptr;
+            f->m_pEtErrorStream = nullptr;
+        }
+    });
+    return child;
+}
