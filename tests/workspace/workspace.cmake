@@ -19,3 +19,8 @@ foreach(ws_test ini:WsIniFileTest page:WsPageTest values:WsValuesTest keywords:W
       LIBS wxqvo_platform)
   endif()
 endforeach()
+
+# The workspace members of the real main window (needs the whole program).
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/WsFrameTest.cpp)
+  wxqvo_add_test(test_workspace_frame SOURCES WsFrameTest.cpp)
+endif()
