@@ -1,0 +1,120 @@
+// Where log records go, with the real application object and main frame:
+// before the frame exists they reach the file log, while it lives the log
+// pane only, and after its destructor the file again. Also the recent-images
+// menu of the real frame. Brings its own main (the real MyApp).
+#include "core/wxQVO.h"
+#include "core/wxQvLog.h"
+#include "mainframe/MyFrame.h"
+#include "platform/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+
+#include <cstring>
+
+struct MyFrameTestPeer {
+    static wxTextCtrl* Log(MyFrame& f) { return f.m_textCtrlLog; }
+};
+
+namespace {
+
+MyApp& App() { return wxGetApp(); }
+
+TEST(LogRouting, FileThenPaneThenFileAgain) {
+    MyApp& app = App();
+    const wxString dir = testsupport::MakeTempDir("logdir");
+    app.m_wsLogFilePath = wxFileName(dir, "wxQvoLog.txt").GetFullPath();
+    wxLog* const before = wxLog::GetActiveTarget();
+    ASSERT_TRUE(app.CreateNewLog());
+    ASSERT_NE(app.m_pLogChain, nullptr);
+    EXPECT_EQ(wxLog::GetActiveTarget(), app.m_pLogChain);
+    wxLogMessage("record before the frame");
+
+    MyFrame* frame = static_cast<MyFrame*>(app.CreateMainFrame(wxString()));
+    ASSERT_NE(frame, nullptr);
+    frame->m_pOldLogTarget = RouteLogToPane(MyFrameTestPeer::Log(*frame), &frame->m_pLogPaneTarget);
+    EXPECT_EQ(frame->m_pOldLogTarget, app.m_pLogChain);
+    wxLogMessage("record while the frame lives %s", "100%");
+    EXPECT_NE(MyFrameTestPeer::Log(*frame)->GetValue().Find("record while the frame lives 100%"),
+              wxNOT_FOUND);
+
+    delete frame;  // its destructor gives the log back
+    app.m_pFrame = nullptr;
+    EXPECT_EQ(wxLog::GetActiveTarget(), app.m_pLogChain);
+    wxLogError("record after the frame");
+
+    const wxString text = testsupport::ReadFile(app.m_wsLogFilePath);
+    EXPECT_NE(text.Find("=== LOGGING STARTED ==="), wxNOT_FOUND);
+    EXPECT_NE(text.Find("Message: record before the frame ["), wxNOT_FOUND);
+    EXPECT_EQ(text.Find("record while the frame lives"), wxNOT_FOUND);
+    EXPECT_NE(text.Find("ERROR: record after the frame ["), wxNOT_FOUND) << "errors are flushed";
+
+    delete app.m_pLogChain;  // as the toolkit does at the very end
+    app.m_pLogChain = nullptr;
+    app.m_pFileLog = nullptr;
+    EXPECT_EQ(wxLog::GetActiveTarget(), before);
+    EXPECT_NE(testsupport::ReadFile(app.m_wsLogFilePath).Find("=== LOGGING FINISHED ==="), wxNOT_FOUND);
+}
+
+TEST(RecentImagesMenu, ChoosingADeletedFileTellsAndRemovesIt) {
+    MyApp& app = App();
+    MyFrame* frame = static_cast<MyFrame*>(app.CreateMainFrame(wxString()));
+    ASSERT_NE(app.m_pFileHistory, nullptr) << "the frame makes the list";
+    const wxString dir = testsupport::MakeTempDir("mru");
+    const wxString kept = wxFileName(dir, "kept.jpg").GetFullPath();
+    const wxString gone = wxFileName(dir, "gone.jpg").GetFullPath();
+    ASSERT_TRUE(testsupport::MakeImage(kept));
+    ASSERT_TRUE(testsupport::MakeImage(gone));
+    app.m_pFileHistory->AddFileToHistory(kept);
+    app.m_pFileHistory->AddFileToHistory(gone);
+    ASSERT_TRUE(wxRemoveFile(gone));
+    testsupport::Boxes().Clear();
+
+    wxCommandEvent choose(wxEVT_MENU, wxID_FILE1);
+    frame->ProcessWindowEvent(choose);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].message,
+              "File " + gone + " does not exist!\nIt will be removed from the list.");
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
+    EXPECT_TRUE(testsupport::Boxes().seen[0].style & wxICON_ERROR);
+    ASSERT_EQ(app.m_pFileHistory->GetCount(), 1u);
+    EXPECT_EQ(app.m_pFileHistory->GetHistoryFile(0), kept);
+
+    wxCommandEvent beyond(wxEVT_MENU, wxID_FILE1 + 5);
+    frame->ProcessWindowEvent(beyond);
+    EXPECT_EQ(app.m_pFileHistory->GetCount(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);
+
+    delete frame;
+    app.m_pFrame = nullptr;
+    app.SaveFileHistory();  // no preferences file: only releases the list
+    EXPECT_EQ(app.m_pFileHistory, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+
+    testsupport::SetUpPrivateEnvironment();
+    SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
+    wxApp::SetInstance(new MyApp);
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+        return 2;
+    }
+    // The start-up itself is not run: the tests play the steps the log and
+    // the recent images depend on, in the order the start-up has them.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxInitAllImageHandlers();
+    int rc = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    testsupport::TearDownPrivateEnvironment();
+    return rc;
+}
