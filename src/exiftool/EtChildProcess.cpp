@@ -60,11 +60,13 @@ std::string ReadyLine(const wxString& marker) {
 
 }  // namespace
 
-EtChildProcess::EtChildProcess() : wxProcess(nullptr, wxID_ANY) { Redirect(); }
+EtChannel::EtChannel(wxProcess* process) : m_proc(process) {}
 
-EtChildProcess::~EtChildProcess() {
+EtChannel::~EtChannel() {
     if (m_stdinCopy >= 0) ::close(m_stdinCopy);
 }
+
+EtChildProcess::EtChildProcess() : wxProcess(nullptr, wxID_ANY), EtChannel(this) { Redirect(); }
 
 std::vector<wxString> EtChildProcess::StayOpenArgv(const wxString& exe) {
     return {exe, "-stay_open", "1", "-@", "-"};
@@ -87,11 +89,11 @@ long EtChildProcess::Start(const std::vector<wxString>& argv, const wxExecuteEnv
     return pid;
 }
 
-int EtChildProcess::InputFd() const { return FdOfOutput(const_cast<EtChildProcess*>(this)->GetOutputStream()); }
-int EtChildProcess::OutputFd() const { return FdOfInput(const_cast<EtChildProcess*>(this)->GetInputStream()); }
-int EtChildProcess::ErrorFd() const { return FdOfInput(const_cast<EtChildProcess*>(this)->GetErrorStream()); }
+int EtChannel::InputFd() const { return m_proc ? FdOfOutput(m_proc->GetOutputStream()) : -1; }
+int EtChannel::OutputFd() const { return m_proc ? FdOfInput(m_proc->GetInputStream()) : -1; }
+int EtChannel::ErrorFd() const { return m_proc ? FdOfInput(m_proc->GetErrorStream()) : -1; }
 
-void EtChildProcess::ReadAvailable(int fd, std::string& into, bool* eof) {
+void EtChannel::ReadAvailable(int fd, std::string& into, bool* eof) {
     char buf[kChunk];
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n > 0) {
@@ -103,7 +105,7 @@ void EtChildProcess::ReadAvailable(int fd, std::string& into, bool* eof) {
     }
 }
 
-void EtChildProcess::AbsorbStale(std::string& carry, std::deque<wxString>& owed, bool isOut) {
+void EtChannel::AbsorbStale(std::string& carry, std::deque<wxString>& owed, bool isOut) {
     while (!owed.empty()) {
         const std::string target = isOut ? ReadyLine(owed.front()) : std::string(owed.front().utf8_string());
         size_t end = 0, scanned = 0;
@@ -117,7 +119,7 @@ void EtChildProcess::AbsorbStale(std::string& carry, std::deque<wxString>& owed,
     }
 }
 
-bool EtChildProcess::WriteBytes(const std::string& bytes, int timeoutMs) {
+bool EtChannel::WriteBytes(const std::string& bytes, int timeoutMs) {
     const int fdIn = InputFd();
     if (fdIn < 0 || m_ended) return false;
     const int fdOut = OutputFd(), fdErr = ErrorFd();
@@ -152,7 +154,7 @@ bool EtChildProcess::WriteBytes(const std::string& bytes, int timeoutMs) {
     return true;
 }
 
-void EtChildProcess::Drain() {
+void EtChannel::Drain() {
     const int fds[2] = {ErrorFd(), OutputFd()};
     std::string* carry[2] = {&m_errCarry, &m_outCarry};
     for (int i = 0; i < 2; ++i) {
@@ -174,7 +176,7 @@ void EtChildProcess::Drain() {
     if (m_owedOut.empty()) m_outCarry.clear();
 }
 
-EtAnswer EtChildProcess::ReadAnswer(const wxString& marker, bool echo4, int timeoutMs) {
+EtAnswer EtChannel::ReadAnswer(const wxString& marker, bool echo4, int timeoutMs) {
     EtAnswer a;
     const int fdOut = OutputFd(), fdErr = ErrorFd();
     if (fdOut < 0) {
@@ -269,7 +271,7 @@ EtAnswer EtChildProcess::ReadAnswer(const wxString& marker, bool echo4, int time
     return a;
 }
 
-EtAnswer EtChildProcess::Request(const std::vector<wxString>& args, const wxString& marker, bool echo4,
+EtAnswer EtChannel::Request(const std::vector<wxString>& args, const wxString& marker, bool echo4,
                                  int timeoutMs) {
     EtAnswer a;
     std::string bytes, line;
@@ -294,7 +296,7 @@ EtAnswer EtChildProcess::Request(const std::vector<wxString>& args, const wxStri
     return ReadAnswer(marker, echo4, timeoutMs);
 }
 
-bool EtChildProcess::Stop(int waitMs) {
+bool EtChannel::Stop(int waitMs) {
     if (InputFd() >= 0) {
         SetStopRequested();
         WriteBytes("-stay_open\n0\n", waitMs);
@@ -303,7 +305,7 @@ bool EtChildProcess::Stop(int waitMs) {
         EnsureStopped();
     }
     SetStopRequested();
-    CloseOutput();
+    if (m_proc) m_proc->CloseOutput();
     if (m_stdinCopy >= 0) {
         ::close(m_stdinCopy);
         m_stdinCopy = -1;
@@ -327,7 +329,7 @@ bool EtChildProcess::Stop(int waitMs) {
     return eof;
 }
 
-void EtChildProcess::EnsureStopped() {
+void EtChannel::EnsureStopped() {
     if (m_stopRequested || m_ended || m_stdinCopy < 0) return;
     SetStopRequested();
     static const char stop[] = "-stay_open\n0\n-execute00\n";
@@ -337,7 +339,7 @@ void EtChildProcess::EnsureStopped() {
     m_stdinCopy = -1;
 }
 
-wxString EtChildProcess::TakeAvailable(bool fromStdout) {
+wxString EtChannel::TakeAvailable(bool fromStdout) {
     std::string& carry = fromStdout ? m_outCarry : m_errCarry;
     std::string bytes = std::move(carry);
     carry.clear();
@@ -352,7 +354,7 @@ wxString EtChildProcess::TakeAvailable(bool fromStdout) {
     return EtDecodeUtf8(bytes);
 }
 
-wxArrayString EtChildProcess::ReadOneStream(bool fromStdout, const wxString& marker, bool prefix,
+wxArrayString EtChannel::ReadOneStream(bool fromStdout, const wxString& marker, bool prefix,
                                             bool* complete, int timeoutMs) {
     if (complete) *complete = false;
     std::string& mine = fromStdout ? m_outCarry : m_errCarry;

@@ -34,29 +34,23 @@ struct EtAnswer {
     bool IsComplete() const { return status == Complete; }
 };
 
-class EtChildProcess : public wxProcess {
+// The protocol over the three pipes of a stay-open child process: writing
+// argument lines, draining, and reading complete answers.
+class EtChannel {
 public:
     // Time-out of a request, in milliseconds.
     static constexpr int kDefaultTimeoutMs = 30000;
 
-    EtChildProcess();
-    ~EtChildProcess() override;
-
-    // The usual stay-open argument vector for the ExifTool at `exe`:
-    // exe, "-stay_open", "1", "-@", "-".
-    static std::vector<wxString> StayOpenArgv(const wxString& exe);
-
-    // Starts argv[0] (an absolute path of an executable file; a relative
-    // one is never run) with its standard streams on pipes. Returns the
-    // child's process id, or 0 when it could not be started.
-    long Start(const std::vector<wxString>& argv, const wxExecuteEnv* env = nullptr);
+    // Works on the pipes of `process` (redirected, started); the process
+    // object must outlive the channel.
+    explicit EtChannel(wxProcess* process);
+    virtual ~EtChannel();
+    EtChannel(const EtChannel&) = delete;
+    EtChannel& operator=(const EtChannel&) = delete;
 
     // True once the child is known to have ended (its output reached its
     // end, or the toolkit reported its termination).
     bool HasEnded() const { return m_ended; }
-    // True once the toolkit has reported the child's termination.
-    bool TerminationReported() const { return m_terminationReported; }
-    int ExitStatus() const { return m_exitStatus; }
 
     // Writes `bytes` (whole lines) to the child's input. Output that arrives
     // meanwhile belongs to earlier requests and is discarded, so a full
@@ -92,8 +86,9 @@ public:
 
     // For a holder that closed the child's input without asking it to stop
     // (at the end of its input a stay-open ExifTool would wait forever):
-    // sends the stop through the copy of the input pipe that this object
-    // keeps. Does nothing once a stop was asked for or the child has ended.
+    // sends the stop through the copy of the input pipe that a started
+    // EtChildProcess keeps. Does nothing once a stop was asked for or the
+    // child has ended.
     void EnsureStopped();
 
     // Everything that one output stream (standard output when `fromStdout`)
@@ -112,6 +107,42 @@ public:
     void SetStopRequested() { m_stopRequested = true; }
     bool StopRequested() const { return m_stopRequested; }
 
+    // The file descriptors of the child's three pipes, -1 when absent.
+    int InputFd() const;   // child's standard input (we write)
+    int OutputFd() const;  // child's standard output (we read)
+    int ErrorFd() const;   // child's standard error (we read)
+
+protected:
+    void AbsorbStale(std::string& carry, std::deque<wxString>& owed, bool isOut);
+    void ReadAvailable(int fd, std::string& into, bool* eof);
+
+    wxProcess* m_proc;
+    std::string m_outCarry, m_errCarry;         // unfinished line of a stale answer
+    std::deque<wxString> m_owedOut, m_owedErr;  // markers of answers given up on
+    bool m_ended = false;
+    bool m_stopRequested = false;
+    int m_stdinCopy = -1;  // our own copy of the child's input pipe
+};
+
+// The stay-open child process itself: started from an argument vector,
+// with the protocol of EtChannel over its pipes and its end reported.
+class EtChildProcess : public wxProcess, public EtChannel {
+public:
+    EtChildProcess();
+
+    // The usual stay-open argument vector for the ExifTool at `exe`:
+    // exe, "-stay_open", "1", "-@", "-".
+    static std::vector<wxString> StayOpenArgv(const wxString& exe);
+
+    // Starts argv[0] (an absolute path of an executable file; a relative
+    // one is never run) with its standard streams on pipes. Returns the
+    // child's process id, or 0 when it could not be started.
+    long Start(const std::vector<wxString>& argv, const wxExecuteEnv* env = nullptr);
+
+    // True once the toolkit has reported the child's termination.
+    bool TerminationReported() const { return m_terminationReported; }
+    int ExitStatus() const { return m_exitStatus; }
+
     // Called when the toolkit reports the child's end; `unexpected` is true
     // unless a stop was requested or the child's input was closed by us.
     void SetOnEnded(std::function<void(EtChildProcess&, bool unexpected)> fn) { m_onEnded = std::move(fn); }
@@ -124,24 +155,11 @@ public:
     // `timeoutMs` passes; returns TerminationReported().
     bool WaitForTermination(int timeoutMs);
 
-    // The file descriptors of the child's three pipes, -1 when absent.
-    int InputFd() const;   // child's standard input (we write)
-    int OutputFd() const;  // child's standard output (we read)
-    int ErrorFd() const;   // child's standard error (we read)
-
     void OnTerminate(int pid, int status) override;
 
 private:
-    void AbsorbStale(std::string& carry, std::deque<wxString>& owed, bool isOut);
-    void ReadAvailable(int fd, std::string& into, bool* eof);
-
-    std::string m_outCarry, m_errCarry;       // unfinished line of a stale answer
-    std::deque<wxString> m_owedOut, m_owedErr;  // markers of answers given up on
-    bool m_ended = false;
     bool m_terminationReported = false;
-    bool m_stopRequested = false;
     bool m_deleteOnEnd = false;
     int m_exitStatus = -1;
-    int m_stdinCopy = -1;  // our own copy of the child's input pipe
     std::function<void(EtChildProcess&, bool)> m_onEnded;
 };

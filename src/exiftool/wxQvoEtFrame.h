@@ -6,9 +6,14 @@
 
 class MyFrame;
 
-// The frame's stay-open child, or null when there is none any more (ended,
-// forgotten after Exit, or its input closed).
-EtChildProcess* EtFrameChild(MyFrame& frame);
+// The protocol over the frame's stay-open child, or null when there is none
+// any more (ended, forgotten after Exit, or its input closed). A child that
+// was started as a plain wxProcess gets a channel of its own, kept until
+// its end is reported.
+EtChannel* EtFrameChild(MyFrame& frame);
+
+// Forgets the channel kept for a plain wxProcess.
+void EtForgetForeignChannel(wxProcess* process);
 
 // Preference #12 (Log/Verbosity) asks for every write to be echoed.
 bool EtEchoWrites();

@@ -76,7 +76,7 @@ bool BuildArgv(const wxString& args, const wxString& file, std::vector<wxString>
 // ---- the metadata query ----
 
 void MyFrame::QueryImageMetadata(const wxString& file) {
-    EtChildProcess* child = EtFrameChild(*this);
+    EtChannel* child = EtFrameChild(*this);
     if (!child) {
         wxBell();
         m_textCtrlLog->AppendText(kNoData);

@@ -12,11 +12,28 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
-EtChildProcess* EtFrameChild(MyFrame& frame) {
-    if (!frame.m_pEtProcess || !frame.m_pEtOutputStream) return nullptr;
-    auto* child = dynamic_cast<EtChildProcess*>(frame.m_pEtProcess);
-    return (child && !child->HasEnded()) ? child : nullptr;
+#include <map>
+#include <memory>
+
+namespace {
+std::map<wxProcess*, std::unique_ptr<EtChannel>>& ForeignChannels() {
+    static std::map<wxProcess*, std::unique_ptr<EtChannel>> channels;
+    return channels;
 }
+}  // namespace
+
+EtChannel* EtFrameChild(MyFrame& frame) {
+    if (!frame.m_pEtProcess || !frame.m_pEtOutputStream) return nullptr;
+    EtChannel* channel = dynamic_cast<EtChildProcess*>(frame.m_pEtProcess);
+    if (!channel) {
+        auto& slot = ForeignChannels()[frame.m_pEtProcess];
+        if (!slot) slot = std::make_unique<EtChannel>(frame.m_pEtProcess);
+        channel = slot.get();
+    }
+    return channel->HasEnded() ? nullptr : channel;
+}
+
+void EtForgetForeignChannel(wxProcess* process) { ForeignChannels().erase(process); }
 
 bool EtEchoWrites() { return g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal > 4; }
 
@@ -28,7 +45,7 @@ namespace {
 // answer is complete or the reason is logged.
 EtAnswer SendRequest(MyFrame& frame, const wxArrayString& args, const wxString& marker, bool echo4,
                      wxTextCtrl* echoArgs, wxTextCtrl* echoMarker) {
-    EtChildProcess* child = EtFrameChild(frame);
+    EtChannel* child = EtFrameChild(frame);
     EtAnswer a;
     if (!child) {
         wxLogError("%s", "ExifTool is not running");
@@ -62,20 +79,20 @@ EtAnswer SendRequest(MyFrame& frame, const wxArrayString& args, const wxString& 
 
 void MyFrame::SendToExiftool(const wxString& text, wxTextCtrl* echo) {
     if (EtEchoWrites() && echo) echo->AppendText(text);
-    EtChildProcess* child = EtFrameChild(*this);
+    EtChannel* child = EtFrameChild(*this);
     if (!child) return;
     if (text.StartsWith("-stay_open\n0\n")) child->SetStopRequested();
     child->WriteBytes(std::string(text.utf8_str()), EtRequestTimeoutMs());
 }
 
 void MyFrame::DrainExiftoolStreams() {
-    if (EtChildProcess* child = EtFrameChild(*this)) child->Drain();
+    if (EtChannel* child = EtFrameChild(*this)) child->Drain();
 }
 
 bool MyFrame::ReadStreamLines(wxArrayString& lines, wxInputStream* stream, const wxString& marker,
                               bool stdoutMode) {
     lines.clear();
-    EtChildProcess* child = EtFrameChild(*this);
+    EtChannel* child = EtFrameChild(*this);
     if (!child || !stream) return true;
     const bool fromStdout = stream == m_pEtInputStream;
     bool complete = false;
@@ -121,18 +138,21 @@ void MyFrame::RunExiftoolDirectPipeOutStreams(const wxArrayString& args, wxTextC
 }
 
 void MyFrame::PipeStreamToTextCtrl(wxTextCtrl* ctrl, wxInputStream* stream) {
-    EtChildProcess* child = EtFrameChild(*this);
+    EtChannel* child = EtFrameChild(*this);
     if (!child || !ctrl || !stream) return;
     ctrl->AppendText(child->TakeAvailable(stream == m_pEtInputStream));
 }
 
 void MyFrame::OnExiftoolProcessEnd(wxProcessEvent& event) {
-    if (event.GetEventObject() == m_pEtProcess || !event.GetEventObject()) {
+    wxObject* ended = event.GetEventObject();
+    if (ended == m_pEtProcess || !ended) {
+        if (!dynamic_cast<EtChildProcess*>(m_pEtProcess)) EtForgetForeignChannel(m_pEtProcess);
         m_pEtProcess = nullptr;
         m_pEtOutputStream = nullptr;
         m_pEtInputStream = nullptr;
         m_pEtErrorStream = nullptr;
     }
-    // The process object manages its own end (EtChildProcess); nothing to
-    // pass on.
+    // An EtChildProcess manages its own end; a plain wxProcess is deleted
+    // by the toolkit when the event is passed on.
+    if (!dynamic_cast<EtChildProcess*>(ended)) event.Skip();
 }

@@ -11,3 +11,9 @@ wxqvo_add_test(test_exiftool_plain
   SOURCES EtArgsTest.cpp EtChildTest.cpp EtRunOnceTest.cpp EtLocateTest.cpp ${ET_PLAIN_SOURCES}
   LIBS wxqvo_platform
 )
+
+# The bridge on the real main frame under the real application object.
+wxqvo_add_test(test_exiftool_frame
+  SOURCES EtFrameTest.cpp
+  OWN_MAIN
+)

@@ -1,0 +1,348 @@
+// The bridge on the real main frame under the real application object,
+// with the real ExifTool as the stay-open child (and a dying stand-in).
+#include "core/IniPrefs.h"
+#include "core/wxQVO.h"
+#include "exiftool/EtChildProcess.h"
+#include "exiftool/EtOptions.h"
+#include "mainframe/MyFrame.h"
+
+#include "EtTestUtil.h"
+
+#include <gtest/gtest.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/propgrid/manager.h>
+#include <wx/statusbr.h>
+
+#include <cstring>
+#include <signal.h>
+
+namespace {
+
+// Keeps every log record for the tests and writes it to standard error.
+class RecordingLog : public wxLog {
+public:
+    wxArrayString errors, all;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& msg) override {
+        all.Add(msg);
+        if (level == wxLOG_Error) errors.Add(msg);
+        fprintf(stderr, "[log %lu] %s\n", static_cast<unsigned long>(level), msg.utf8_string().c_str());
+    }
+};
+RecordingLog* g_log = nullptr;
+
+bool Gone(long pid) { return kill(pid, 0) != 0; }
+
+unsigned Rows(wxPropertyGridPage* page) {
+    unsigned n = 0;
+    for (auto it = page->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it) ++n;
+    return n;
+}
+
+// A frame around a child started the way the start-up starts it.
+struct Fixture {
+    MyFrame* frame = nullptr;
+    long pid = 0;
+
+    explicit Fixture(const wxString& exe = "/usr/bin/exiftool") {
+        wxString cmd;
+        wxProcess* p = wxGetApp().StartExiftoolChild(exe, cmd);
+        if (!p) return;
+        pid = p->GetPid();
+        wxGetApp().m_pProcess = p;
+        frame = new MyFrame(nullptr, cmd, p, nullptr);
+        wxGetApp().m_pFrame = frame;
+        wxGetApp().SetTopWindow(frame);
+        frame->Show();
+        testsupport::PumpEvents(100);
+    }
+    // Closes the frame (not through Exit) and waits for the child's end.
+    void Close() {
+        if (!frame) return;
+        frame->Destroy();
+        frame = nullptr;
+        testsupport::PumpUntil([&] { return wxGetApp().m_pFrame == nullptr || Gone(pid); }, 100);
+        wxGetApp().m_pFrame = nullptr;
+        testsupport::PumpUntil([&] { return Gone(pid); }, 10000);
+    }
+    ~Fixture() { Close(); }
+    wxString Log() const { return frame->m_textCtrlLog->GetValue(); }
+};
+
+TEST(EtFrame, QueryOfATaggedImageFillsThePagesAndEchoesTheAnswer) {
+    const wxString img = ettest::MakeTaggedJpeg(testsupport::MakeTempDir());
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    f.frame->m_textCtrlLog->Clear();
+    f.frame->m_iDupsCount = 7;
+    f.frame->QueryImageMetadata(img);
+    const wxString log = f.Log();
+    EXPECT_TRUE(log.Contains("--== Logs start --\n")) << log.utf8_string();
+    EXPECT_TRUE(log.Contains("{ready55}\n--== Log end --\n"));
+    EXPECT_TRUE(log.Contains("Ann Example"));
+    EXPECT_FALSE(log.Contains("No data received"));
+    ASSERT_NE(f.frame->m_pgPageAll, nullptr);
+    EXPECT_NE(f.frame->m_pgPageExif, nullptr);
+    EXPECT_NE(f.frame->m_pgPageIptc, nullptr);
+    EXPECT_NE(f.frame->m_pgPageXmp, nullptr);
+    EXPECT_GT(Rows(f.frame->m_pgPageAll), 3u);
+}
+
+TEST(EtFrame, AFileExifToolCannotReadLogsItsErrorsAndLeavesThePages) {
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString img = ettest::MakeTaggedJpeg(dir);
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    f.frame->QueryImageMetadata(img);
+    wxPropertyGridPage* before = f.frame->m_pgPageAll;
+    ASSERT_NE(before, nullptr);
+    const unsigned rows = Rows(before);
+    f.frame->m_textCtrlLog->Clear();
+    f.frame->QueryImageMetadata(dir + "/missing file.jpg");
+    const wxString log = f.Log();
+    EXPECT_TRUE(log.Contains("++++ Error: File not found")) << log.utf8_string();
+    EXPECT_TRUE(log.Contains("*** No data received from Exiftool\n"));
+    EXPECT_FALSE(log.Contains("--== Logs start --"));
+    EXPECT_EQ(f.frame->m_pgPageAll, before);
+    EXPECT_EQ(Rows(f.frame->m_pgPageAll), rows);
+}
+
+TEST(EtFrame, TheQuerySendsTheCheckedSwitchesInTheirOrderBeforeItsOwnLines) {
+    const wxString img = ettest::MakeTaggedJpeg(testsupport::MakeTempDir());
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    for (const auto& s : EtOptionSwitches()) f.frame->m_menuBar->FindItem(s.menuId)->Check(true);
+    g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 5;
+    f.frame->m_textCtrlDoSend->Clear();
+    f.frame->QueryImageMetadata(img);
+    g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 4;
+    EXPECT_EQ(f.frame->m_textCtrlDoSend->GetValue(),
+              "-overwrite_original\n-P\n-m\n-n\n-sort\n-e\n-a\n-u\n-g1\n-s\n" + img +
+                  "\n-echo4\n55\n-execute55\n");
+    EXPECT_TRUE(f.Log().Contains("--== Log end --"));
+    for (const auto& s : EtOptionSwitches()) f.frame->m_menuBar->FindItem(s.menuId)->Check(false);
+}
+
+TEST(EtFrame, SwitchesKeepTheirStateAcrossARestart) {
+    const int on[] = {1019, 1024, 1036, 1049};
+    const IniPrefs saved = g_iniPrefs;
+    {
+        Fixture f;
+        ASSERT_TRUE(f.frame);
+        for (const auto& s : EtOptionSwitches()) f.frame->m_menuBar->FindItem(s.menuId)->Check(false);
+        for (int id : on) f.frame->m_menuBar->FindItem(id)->Check(true);
+        f.Close();  // the destructor stores the twelve marks
+    }
+    wxGetApp().CreateConfig();
+    wxGetApp().SaveConfig();  // what the exit routine writes
+    for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
+    wxGetApp().CreateConfig();
+    wxGetApp().RestoreConfig();
+    Fixture g;
+    ASSERT_TRUE(g.frame);
+    for (const auto& s : EtOptionSwitches()) {
+        const bool expected = std::find(std::begin(on), std::end(on), s.menuId) != std::end(on);
+        EXPECT_EQ(g.frame->m_menuBar->FindItem(s.menuId)->IsChecked(), expected) << s.menuId;
+        EXPECT_EQ(g_iniPrefs.data[s.prefIndex].dataCurrent.bVal, expected) << s.menuId;
+    }
+    for (const auto& s : EtOptionSwitches()) g.frame->m_menuBar->FindItem(s.menuId)->Check(false);
+    g.Close();
+    g_iniPrefs = saved;
+}
+
+TEST(EtFrame, TheExiftoolPageRunsTheTypedArgumentsWithoutAShell) {
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString img = ettest::MakeTaggedJpeg(dir, wxString(L"a b \u00e9 '$(x)'.jpg"));
+    ASSERT_FALSE(img.empty());
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    f.frame->m_bImageOpen = true;
+    g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal = img;
+    f.frame->m_checkBoxTargetCurrent->SetValue(true);
+    f.frame->m_textCtrlEtCommand->SetValue("-s3 -FileName -Artist");
+    wxCommandEvent ev(wxEVT_BUTTON);
+    f.frame->OnExiftoolExecute(ev);
+    EXPECT_EQ(f.frame->m_textCtrlEtOutput->GetValue(), wxString(L"a b \u00e9 '$(x)'.jpg\nAnn Example\n"));
+
+    const wxString marker = dir + "/pwned";
+    f.frame->m_checkBoxTargetCurrent->SetValue(false);
+    f.frame->m_textCtrlEtCommand->SetValue("-echo \"$(touch " + marker + ")\" -echo 'two words';touch " + marker);
+    f.frame->OnExiftoolExecute(ev);
+    EXPECT_EQ(f.frame->m_textCtrlEtOutput->GetValue(),
+              "$(touch " + marker + ")\ntwo words;touch\nError: File not found - " + marker + "\n");
+    EXPECT_FALSE(wxFileExists(marker));
+
+    // No image open: nothing runs and the pane stays as it was.
+    f.frame->m_bImageOpen = false;
+    f.frame->m_textCtrlEtCommand->SetValue("-ver");
+    f.frame->OnExiftoolExecute(ev);
+    EXPECT_TRUE(f.frame->m_textCtrlEtOutput->GetValue().StartsWith("$(touch"));
+    wxCommandEvent clear(wxEVT_MENU, 1042);
+    f.frame->OnMenuClearExiftoolOutput(clear);
+    EXPECT_TRUE(f.frame->m_textCtrlEtOutput->IsEmpty());
+}
+
+TEST(EtFrame, OneShotRunsShowOutputAndErrorsUnderTheirHeaders) {
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString img = ettest::MakeTaggedJpeg(dir);
+    testsupport::Exiftool({"-overwrite_original", "-XMP-dc:Description=say \"hi\"", img});
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    f.frame->RunExiftool(img, "-s3 -XMP-dc:Description -Artist -NoSuchTag=x", f.frame->m_textCtrlEtOutput);
+    const wxString out = f.frame->m_textCtrlEtOutput->GetValue();
+    EXPECT_TRUE(out.StartsWith("--- Output From \"/usr/bin/exiftool -s3 -XMP-dc:Description -Artist")) << out;
+    EXPECT_TRUE(out.Contains("\nsay \"hi\"\nAnn Example\n--- End of output ---\n"));  // quotes kept
+    EXPECT_TRUE(out.Contains("--- Errors From \""));
+    EXPECT_TRUE(out.EndsWith("--- End of errors ---\n"));
+
+    f.frame->RunExiftool(dir + "/none.jpg", "-s3", f.frame->m_textCtrlEtOutput);
+    EXPECT_TRUE(f.frame->m_textCtrlEtOutput->GetValue().StartsWith("--- No Output From \""));
+
+    wxArrayString o, e;
+    f.frame->RunExiftoolDirect(img, " -codedcharacterset ", o, e);
+    EXPECT_TRUE(o.empty());
+    EXPECT_TRUE(e.empty());
+}
+
+TEST(EtFrame, IptcCharsetToolsAndCleanup) {
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString img = ettest::MakeTaggedJpeg(dir);
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    f.frame->m_wsSelectedFileName = img;
+    wxCommandEvent ev(wxEVT_MENU);
+    f.frame->OnMenuGetCodedCharset(ev);
+    EXPECT_EQ(f.frame->m_statusBar->GetStatusText(1), "No IPTC coded charset found");
+    testsupport::Boxes().Clear();
+    f.frame->OnMenuDelCodedCharset(ev);
+    EXPECT_EQ(f.frame->m_statusBar->GetStatusText(1), "No Coded Character set found");
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+
+    testsupport::Exiftool({"-overwrite_original", "-IPTC:CodedCharacterSet=UTF8", img});
+    f.frame->OnMenuGetCodedCharset(ev);
+    EXPECT_TRUE(f.frame->m_statusBar->GetStatusText(1).StartsWith("Coded Character Set"));
+    EXPECT_TRUE(f.frame->IsCodedCharsetPresent());
+    testsupport::Boxes().answers.push_back(wxNO);
+    f.frame->m_statusBar->SetStatusText("kept", 1);
+    f.frame->OnMenuDelCodedCharset(ev);
+    EXPECT_EQ(f.frame->m_statusBar->GetStatusText(1), "kept");
+    EXPECT_TRUE(f.frame->IsCodedCharsetPresent());
+    testsupport::Boxes().answers.push_back(wxYES);
+    f.frame->OnMenuDelCodedCharset(ev);
+    EXPECT_TRUE(f.frame->m_statusBar->GetStatusText(1).Contains("1 image files updated"));
+    EXPECT_FALSE(f.frame->IsCodedCharsetPresent());
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 2u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Confirm");
+
+    f.frame->OnMenuCleanup(ev);
+    EXPECT_EQ(f.frame->m_auiBookMetadataMain->GetPageText(f.frame->m_auiBookMetadataMain->GetSelection()),
+              "Cleanup");
+}
+
+TEST(EtFrame, AChildThatDiesIsNoticedAndForgotten) {
+    const wxString exe =
+        ettest::WriteStayOpenStandIn(testsupport::MakeTempDir() + "/die.sh", "      exit 3");
+    Fixture f(exe);
+    ASSERT_TRUE(f.frame);
+    g_log->errors.clear();
+    f.frame->QueryImageMetadata("/x.jpg");
+    EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool\n"));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return f.frame->m_pEtProcess == nullptr; }, 10000));
+    EXPECT_EQ(f.frame->m_pEtOutputStream, nullptr);
+    EXPECT_EQ(f.frame->m_pEtInputStream, nullptr);
+    EXPECT_EQ(f.frame->m_pEtErrorStream, nullptr);
+    EXPECT_EQ(wxGetApp().m_pProcess, nullptr);
+    bool logged = false;
+    for (const auto& e : g_log->errors) logged = logged || e.EndsWith("ExifTool ended unexpectedly");
+    EXPECT_TRUE(logged);
+    // Later requests report instead of touching freed memory.
+    f.frame->m_textCtrlLog->Clear();
+    f.frame->QueryImageMetadata("/x.jpg");
+    EXPECT_EQ(f.Log(), "*** No data received from Exiftool\n");
+    wxArrayString out, err;
+    f.frame->RunExiftoolDirectGetStreams(wxArrayString(1, "-ver"), out, err);
+    EXPECT_TRUE(out.empty());
+}
+
+TEST(EtFrame, ListTextAndPipedRequestsOfTheStayOpenChild) {
+    const wxString img = ettest::MakeTaggedJpeg(testsupport::MakeTempDir());
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    wxArrayString out, err;
+    f.frame->RunExiftoolDirectGetStreams("-overwrite_original\n-XMP-dc:Title=Line  two\n" + img + "\n", out, err);
+    EXPECT_TRUE(err.empty());
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.Last(), "{ready33}");
+    wxArrayString args;
+    args.Add("-s3");
+    args.Add("-XMP-dc:Title");
+    args.Add(img);
+    f.frame->RunExiftoolDirectGetStreams(args, out, err);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], "Line  two");
+    EXPECT_EQ(out[1], "{ready88}");
+    f.frame->m_textCtrlTestLog->Clear();
+    args.Add("/no/such.jpg");
+    f.frame->RunExiftoolDirectPipeOutStreams(args, f.frame->m_textCtrlTestLog, f.frame->m_textCtrlTestLog);
+    const wxString piped = f.frame->m_textCtrlTestLog->GetValue();
+    EXPECT_TRUE(piped.StartsWith("Error: File not found - /no/such.jpg\n")) << piped;
+    EXPECT_TRUE(piped.EndsWith("{ready22}\n"));
+}
+
+TEST(EtFrame, ClosingTheFrameEndsTheChild) {
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    const long pid = f.pid;
+    f.Close();
+    EXPECT_TRUE(Gone(pid));
+    EXPECT_EQ(wxGetApp().m_pProcess, nullptr);
+}
+
+TEST(EtFrame, TheExitCommandEndsTheChild) {
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    const long pid = f.pid;
+    wxCommandEvent exitCmd(wxEVT_MENU, wxID_EXIT);
+    f.frame->ProcessWindowEvent(exitCmd);
+    f.frame = nullptr;  // the command destroyed it
+    testsupport::PumpUntil([&] { return Gone(pid); }, 10000);
+    wxGetApp().m_pFrame = nullptr;
+    EXPECT_TRUE(Gone(pid));
+    EXPECT_EQ(wxGetApp().m_pProcess, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+
+    testsupport::SetUpPrivateEnvironment();
+    SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
+    wxApp::SetInstance(new MyApp);
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+        return 2;
+    }
+    g_log = new RecordingLog;
+    delete wxLog::SetActiveTarget(g_log);
+    wxInitAllImageHandlers();
+    FillIniPrefDefaults(g_iniPrefs);
+    for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
+    g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
+    g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = "/usr/bin/exiftool";
+    g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal = testsupport::TestRoot() + "/tmp";
+    wxSetEnv("PAR_GLOBAL_TEMP", testsupport::TestRoot() + "/tmp");
+    wxGetApp().m_wsAppName = "wxQVO";
+    wxGetApp().m_wsDataDir = testsupport::TestRoot() + "/home/.config/wxQVO";
+    wxMkdir(wxGetApp().m_wsDataDir);
+    const int rc = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    testsupport::TearDownPrivateEnvironment();
+    return rc;
+}
