@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/image.h>
 #include <wx/log.h>
 
 using metatest::Answer;
@@ -23,6 +24,7 @@ public:
     using MyFrameBase::m_pgMgrMetaExif;
     using MyFrameBase::m_pgMgrMetaIptc;
     using MyFrameBase::m_pgMgrMetaXmp;
+    using MyFrameBase::m_mgr;
 
     // The query's order: EXIF, XMP, IPTC, All.
     void FillPages(wxArrayString& lines) {
@@ -54,6 +56,9 @@ class MetaFrame : public ::testing::Test {
 protected:
     void SetUp() override {
         g_iniPrefs.data[IE_LIST_ROW_SEPARATOR].dataCurrent.wsVal = ",";
+        // The application registers these before it builds the frame.
+        static bool handlers = (wxInitAllImageHandlers(), true);
+        (void)handlers;
         frame = new TestFrame();
         frame->Show();
         testsupport::PumpEvents(50);
@@ -216,11 +221,24 @@ TEST_F(MetaFrame, ScreenshotOfTheMainWindowPages) {
     wxArrayString lines = metatest::RealAnswer(file);
     lines.Insert("Make : second", metatest::IndexOf(lines, "---- ExifIFD ----"));
     frame->SetSize(0, 0, 1400, 900);
+    // Room for the metadata pane, as a user would drag it.
+    frame->m_mgr->GetPane("MetadataPanel").MinSize(900, 600).BestSize(900, 700).MaxSize(-1, -1);
+    frame->m_mgr->Update();
     frame->FillPages(lines);
     long page = 0;
     wxString which;
     if (wxGetEnv("WXQVO_METADATA_PAGE", &which)) which.ToLong(&page);
     frame->m_auiBookMetadataData->SetSelection(page);
+    wxString show;  // a row to scroll to and select, so its help shows
+    if (wxGetEnv("WXQVO_METADATA_SHOW", &show)) {
+        wxPropertyGridManager* mgrs[] = {frame->m_pgMgrMetaExif, frame->m_pgMgrMetaXmp,
+                                         frame->m_pgMgrMetaIptc, frame->m_pgMgrMetaAll};
+        wxPropertyGridManager* m = mgrs[page & 3];
+        if (wxPGProperty* p = m->GetPage(0)->GetPropertyByName(show)) {
+            m->EnsureVisible(p);
+            m->SelectProperty(p, false);
+        }
+    }
     frame->Raise();
     testsupport::PumpEvents(500);
     const auto r = testsupport::Run({"/usr/bin/import", "-window", "root", shot});

@@ -1,5 +1,6 @@
 #include "MetaTestAnswers.h"
 #include "metadata/MetaPageRows.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -459,4 +460,30 @@ TEST(MetaRealAnswers, ShowDuplicatesNumbersRepeatedTags) {
     ASSERT_NE(ByName(all, "File:Comment-Dups0"), nullptr);
     EXPECT_EQ(ByName(all, "File:Comment-Dups0")->value, "second");
     EXPECT_EQ(ByName(all, "File:Comment-Dups0")->colour, MetaRowColour::Duplicate);
+}
+
+TEST(MetaRealAnswers, LargeAnswerWithHundredsOfListItems) {
+    const wxString dir = testsupport::MakeTempDir("big");
+    const wxString file = dir + "/big.jpg";
+    ASSERT_TRUE(testsupport::MakeImage(file));
+    std::string args = "-q\n-overwrite_original\n";
+    for (int i = 0; i < 400; ++i)
+        args += "-XMP-dc:Subject=keyword number " + std::to_string(i) + " of many\n";
+    ASSERT_TRUE(testsupport::WriteFile(dir + "/big.args", args));
+    ASSERT_EQ(testsupport::Exiftool({"-@", dir + "/big.args", file}).exitCode, 0);
+    const wxArrayString lines = metatest::RealAnswer(file);
+    size_t bytes = 0;
+    for (const wxString& l : lines) bytes += l.length();
+    ASSERT_GT(bytes, 8000u);
+
+    int dups = 0;
+    const MetaPageRows all = MetaBuildAllRows(lines, {}, ",", dups);
+    const MetaRow* s = ByName(all, "XMP-dc:Subject");
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->items.size(), 400u);
+    EXPECT_EQ(s->items[0], "keyword number 0 of many");
+    EXPECT_EQ(s->items[399], " keyword number 399 of many");
+    const MetaPageRows xmp = MetaBuildBlockRows(MetaBlockPage::Xmp, lines, {}, dups);
+    ASSERT_NE(ByName(xmp, "XMP-dc:Subject"), nullptr);
+    EXPECT_TRUE(ByName(xmp, "XMP-dc:Subject")->value.EndsWith("399 of many"));
 }
