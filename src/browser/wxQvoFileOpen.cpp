@@ -42,6 +42,14 @@ namespace {
 void SetStatus0(wxStatusBar* bar, const wxString& text) {
     if (bar) bar->SetStatusText(text, 0);
 }
+
+// Empties both find-bar hit lists and gives their storage back.
+template <class Frame>
+void ReleaseFindHits(Frame& f) {
+    f.ClearFindHits();
+    f.m_gridHits = wxVector<wxPGProperty*>();
+    f.m_textHits = wxVector<long>();
+}
 }  // namespace
 
 // ---- folder tree --------------------------------------------------------------
@@ -84,8 +92,8 @@ void MyFrame::OnFilesListItemSelected(wxListEvent& event) {
 
 void MyFrame::OnFilesListItemDeselected(wxListEvent&) {
     m_textCtrlLog->Clear();
-    m_gridHits = wxVector<wxPGProperty*>();
-    m_textHits = wxVector<long>();
+    ClearWorkspaceGridValues();
+    ReleaseFindHits(*this);
     ClearImageAndMetadata();
     m_bImageOpen = false;
 }
@@ -209,8 +217,8 @@ void MyFrame::OpenImageFile(const wxString& path) {
 
     if (m_bImageOpen) ClearImageAndMetadata();
     m_bImageOpen = true;
-    m_gridHits = wxVector<wxPGProperty*>();
-    m_textHits = wxVector<long>();
+    ClearWorkspaceGridValues();
+    ReleaseFindHits(*this);
     m_textCtrlEtOutput->Clear();
     if (wxGetApp().m_pFileHistory) wxGetApp().m_pFileHistory->AddFileToHistory(path);
     LoadImageFile(path);
@@ -230,8 +238,8 @@ void MyFrame::SelectImageFile(const wxString& path) {
         return;
     }
     m_textCtrlLog->Clear();
-    m_gridHits = wxVector<wxPGProperty*>();
-    m_textHits = wxVector<long>();
+    ClearWorkspaceGridValues();
+    ReleaseFindHits(*this);
     m_textCtrlEtOutput->Clear();
     KeptPages kept;
     kept.main = m_auiBookMetadataMain->GetSelection();
@@ -278,8 +286,7 @@ void MyFrame::ReloadCurrentImage() {
     if (path.empty()) return;
     wxBusyCursor busy;
     m_textCtrlLog->Clear();
-    m_gridHits = wxVector<wxPGProperty*>();
-    m_textHits = wxVector<long>();
+    ReleaseFindHits(*this);
     KeptPages kept;
     kept.main = m_auiBookMetadataMain->GetSelection();
     kept.workspace = m_auiBookWorkspace->GetSelection();
@@ -297,5 +304,8 @@ void MyFrame::ClearImageAndMetadata() {
     ClearPropGridManager(m_pgMgrMetaXmp);
     ClearPropGridManager(m_pgMgrMetaIptc);
     ClearPropGridManager(m_pgMgrMetaAll);
+    // Rebuilt only when there is a Workspace page: without a workspace there
+    // are no rows to reset (and the rebuild insists on a page).
+    if (m_pgMgrMetaWorkspace->GetPageCount() > 0) UpdateMainWorkspace();
     fileslist::DeselectAllRows(m_listCtrlFiles);
 }
