@@ -17,3 +17,8 @@ wxqvo_add_test(test_exiftool_frame
   SOURCES EtFrameTest.cpp
   OWN_MAIN
 )
+
+# The path dialog and its chooser, answered through the toolkit's test hooks.
+wxqvo_add_test(test_exiftool_dialog
+  SOURCES EtPathDialogTest.cpp
+)
