@@ -25,6 +25,7 @@ public:
     using MyFrameBase::m_pgMgrMetaIptc;
     using MyFrameBase::m_pgMgrMetaXmp;
     using MyFrameBase::m_mgr;
+    using MyFrameBase::m_choiceSearchPane;
 
     // The query's order: EXIF, XMP, IPTC, All.
     void FillPages(wxArrayString& lines) {
@@ -206,6 +207,51 @@ TEST_F(MetaFrame, WorkspaceLookupsOfTheFrame) {
     EXPECT_TRUE(frame->m_bWorkspaceModified);
     EXPECT_TRUE(frame->IsValidWorkspaceType("langalt"));
     EXPECT_FALSE(frame->IsValidWorkspaceType("String "));
+}
+
+TEST_F(MetaFrame, FindBarFindsAndStepsThroughGridRows) {
+    wxArrayString lines = Answer({"---- IFD0 ----", "Make : A", "Model : B",
+                                  "---- ExifIFD ----", "LensMake : C", "LensModel : D"});
+    frame->FillPages(lines);
+    ASSERT_NE(frame->m_choiceSearchPane, nullptr);
+    // The start-up fills the pane choice; this frame has not run it.
+    if (frame->m_choiceSearchPane->GetCount() == 0) {
+        for (const char* pane : {"Log", "EXIF", "XMP", "IPTC", "All", "Workspace", "Exiftool"})
+            frame->m_choiceSearchPane->Append(pane);
+    }
+    frame->m_choiceSearchPane->SetSelection(4);  // the All page
+    frame->m_bMatchCase = false;
+    wxCommandEvent search(wxEVT_SEARCH);
+    search.SetString("MODEL");
+    frame->OnSearch(search);
+    ASSERT_EQ(frame->m_findGrid, frame->m_pgMgrMetaAll);
+    ASSERT_EQ(frame->m_gridHits.size(), 2u);
+    EXPECT_EQ(frame->m_gridHits[0]->GetName(), "IFD0:Model");
+    EXPECT_EQ(frame->m_gridHits[1]->GetName(), "ExifIFD:LensModel");
+    EXPECT_EQ(frame->m_pgMgrMetaAll->GetSelection(), frame->m_gridHits[0]);
+
+    wxCommandEvent step(wxEVT_TOOL);
+    frame->OnFindNext(step);
+    EXPECT_EQ(frame->m_findIndex, 1u);
+    EXPECT_EQ(frame->m_pgMgrMetaAll->GetSelection()->GetName(), "ExifIFD:LensModel");
+    frame->OnFindPrev(step);
+    EXPECT_EQ(frame->m_pgMgrMetaAll->GetSelection()->GetName(), "IFD0:Model");
+
+    // Match case on: "model" is in no label.
+    frame->m_bMatchCase = true;
+    search.SetString("model");
+    frame->OnSearch(search);
+    EXPECT_TRUE(frame->m_gridHits.empty());
+
+    // A new answer rebuilds the page; the old hits do not survive it.
+    frame->m_bMatchCase = false;
+    search.SetString("make");
+    frame->OnSearch(search);
+    ASSERT_EQ(frame->m_gridHits.size(), 2u);
+    frame->ShowExiftoolOutputInAllPropGrid(lines);
+    EXPECT_TRUE(frame->m_gridHits.empty());
+    frame->OnFindNext(step);  // nothing to step to, nothing dangling
+    EXPECT_TRUE(frame->m_gridHits.empty());
 }
 
 TEST_F(MetaFrame, ScreenshotOfTheMainWindowPages) {
