@@ -2,6 +2,7 @@
 // find bar, the update-UI rules and the status timer.
 #pragma once
 
+#include "browser/MyScrolledImageComponent.h"
 #include "mainframe/MyFrame.h"
 
 #include <wx/aui/auibar.h>
@@ -31,4 +32,12 @@ struct MyFrameTestPeer {
     static wxWindow* TargetCurrent(MyFrame& f) { return f.m_checkBoxTargetCurrent; }
     static wxWindow* OverwriteOriginal(MyFrame& f) { return f.m_checkBoxOverwriteOriginal; }
     static wxWindow* Gauge(MyFrame& f) { return f.m_gaugeDataLoading; }
+    static wxWindow* Image(MyFrame& f) { return f.m_imageComponent; }
+    static wxWindow* FilesList(MyFrame& f) { return f.m_listCtrlFiles; }
+    // The docked pane window that holds `w` (its ancestor managed by m_mgr).
+    static wxWindow* PaneOf(MyFrame& f, wxWindow* w) {
+        for (wxWindow* p = w; p && p != &f; p = p->GetParent())
+            if (f.m_mgr->GetPane(p).IsOk()) return p;
+        return nullptr;
+    }
 };

@@ -194,6 +194,35 @@ TEST_F(FindBarFrame, GridHitsStepOnlyWhileAnImageIsOpenAndSurviveARebuild) {
     frame->m_bImageOpen = false;
 }
 
+// Collects the text of the records it receives.
+class CaptureLog : public wxLog {
+public:
+    wxArrayString texts;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& msg, const wxLogRecordInfo&) override {
+        texts.push_back(msg);
+    }
+};
+
+TEST_F(FindBarFrame, VerboseSearchLogsEachHit) {
+    long& verbosity = g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal;
+    const long saved = verbosity;
+    Peer::EtOutput(*frame)->ChangeValue("ab\nxab");
+    CaptureLog capture;
+    wxLog* old = wxLog::SetActiveTarget(&capture);
+    verbosity = 4;
+    Search(6, "ab");
+    EXPECT_TRUE(capture.texts.empty());
+    verbosity = 5;
+    Search(6, "ab");
+    wxLog::SetActiveTarget(old);
+    verbosity = saved;
+    ASSERT_EQ(capture.texts.size(), 2u);
+    EXPECT_EQ(capture.texts[0], "Pos;  0 Line: 0, Col: 0");
+    EXPECT_EQ(capture.texts[1], "Pos;  4 Line: 1, Col: 1");
+}
+
 TEST_F(FindBarFrame, ResetsKeepPaneAndIndex) {
     Peer::Log(*frame)->ChangeValue("x x x");
     Search(0, "x");

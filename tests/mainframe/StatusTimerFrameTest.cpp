@@ -76,6 +76,41 @@ TEST_F(FrameFeatures, LogClearAndShowLogWindow) {
     wanted = saved;
 }
 
+// Pointer entry: the image view takes the focus only with an image in it,
+// the property grids never, a list only while it is on screen.
+TEST_F(FrameFeatures, PaneFocusOnPointerEntry) {
+    auto enter = [](wxWindow* w) {
+        wxMouseEvent ev(wxEVT_ENTER_WINDOW);
+        ev.SetEventObject(w);
+        w->GetEventHandler()->ProcessEvent(ev);
+    };
+    wxWindow* log = Peer::Log(*frame);
+    wxWindow* image = Peer::Image(*frame);
+    log->SetFocus();
+    testsupport::PumpEvents(20);
+    const wxWindow* before = wxWindow::FindFocus();
+
+    frame->m_bImageOpen = false;
+    enter(image);
+    testsupport::PumpEvents(20);
+    EXPECT_EQ(wxWindow::FindFocus(), before) << "no image: the view does not take the focus";
+
+    enter(Peer::ExifGrid(*frame));
+    testsupport::PumpEvents(20);
+    EXPECT_EQ(wxWindow::FindFocus(), before) << "grids leave the focus where it was";
+
+    wxWindow* files = Peer::FilesList(*frame);
+    wxAuiPaneInfo& pane = Peer::Mgr(*frame)->GetPane(Peer::PaneOf(*frame, files));
+    if (pane.IsOk()) {
+        pane.Hide();
+        Peer::Mgr(*frame)->Update();
+        ASSERT_FALSE(files->IsShownOnScreen());
+        enter(files);
+        testsupport::PumpEvents(20);
+        EXPECT_NE(wxWindow::FindFocus(), files) << "a hidden list does not take the focus";
+    }
+}
+
 TEST_F(FrameFeatures, TestRunWithoutAnyImageShowsTheNotice) {
     wxString& last = g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal;
     const wxString saved = last;
