@@ -11,6 +11,9 @@
 #include <wx/fs_mem.h>
 #include <wx/icon.h>
 #include <wx/iconbndl.h>
+#include <wx/image.h>
+#include <wx/imagjpeg.h>
+#include <wx/imagpng.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -52,6 +55,10 @@ bool g_bBaseFrameBitmapsLoaded = false;
 
 void EnsureBaseFrameBitmapsResource() {
     if (g_bBaseFrameBitmapsLoaded) return;
+    // The pictures are PNG, JPEG and BMP files: make sure they can be read
+    // even when the caller has not registered every image handler.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG)) wxImage::AddHandler(new wxJPEGHandler);
     wxXmlResource::Get()->AddHandler(new wxBitmapXmlHandler);
     InitBaseFrameBitmapsResource();
     g_bBaseFrameBitmapsLoaded = true;
@@ -583,8 +590,10 @@ void MyFrameBase::BuildPanes() {
                             const char* tooltip) {
             page = panel(book);
             auto* s = new wxBoxSizer(wxVERTICAL);
-            grid = new wxPropertyGridManager(page, id, wxDefaultPosition, wxDefaultSize, gridStyle,
-                                             "wxPropertyGridManager");
+            // A start size: the grid's description box cannot be laid out in
+            // GTK's 1-pixel default; the sizer gives the real size.
+            grid = new wxPropertyGridManager(page, id, wxDefaultPosition, wxSize(100, 100),
+                                             gridStyle, "wxPropertyGridManager");
             if (*tooltip) grid->SetToolTip(Tr(tooltip));
             s->Add(grid, 1, wxALL | wxEXPAND, border);
             page->SetSizer(s);

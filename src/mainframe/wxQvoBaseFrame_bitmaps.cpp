@@ -54,7 +54,9 @@ void InitBaseFrameBitmapsResource() {
     for (const EmbeddedBitmap& b : kEmbeddedBitmaps)
         wxMemoryFSHandler::AddFileWithMimeType(wxString(kFolder) + kPrefix + b.file, b.data,
                                                b.size, b.mime);
-    const wxScopedCharBuffer xml = ResourceDocument().utf8_str();
+    // The buffer may point into the string's own conversion: keep it alive.
+    const wxString document = ResourceDocument();
+    const wxScopedCharBuffer xml = document.utf8_str();
     wxMemoryFSHandler::AddFileWithMimeType(kDocument, xml.data(), xml.length(), "text/xml");
     wxXmlResource::Get()->Load(wxString("memory:") + kDocument);
 }

@@ -1,0 +1,3 @@
+wxqvo_add_test(test_mainframe_bitmaps
+  SOURCES BitmapsTest.cpp
+)
