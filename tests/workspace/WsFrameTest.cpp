@@ -5,10 +5,13 @@
 #include "mainframe/MyFrame.h"
 #include "support/TestSupport.h"
 #include "workspace/wxQvWsIniFile.h"
+#include "workspace/wxQvWsKeywords.h"
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 namespace {
 
@@ -29,6 +32,10 @@ class TestFrame : public MyFrame {
 public:
     TestFrame() : MyFrame(nullptr, wxString(), nullptr, nullptr) {}
     using MyFrameBase::m_pgMgrMetaWorkspace;
+    using MyFrameBase::m_panelKeywords;
+    using MyFrameBase::m_treeListKeywords;
+    using MyFrameBase::m_auiBookMetadataMain;
+    using MyFrameBase::m_auiBookWorkspace;
 };
 
 wxArrayString Answer(const wxString& file) {
@@ -133,4 +140,38 @@ TEST_F(WsFrame, TheWorkspaceFileOfAFirstRunIsCreatedWhenTheWindowGoes) {
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back.front().m_sDisplayName.m_wsName, "Artist");
     g_iniPrefs.data[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal.clear();
+}
+
+TEST_F(WsFrame, TheKeywordsMenuExpandsAndCollapsesTheWholeTree) {
+    ASSERT_TRUE(testsupport::WriteFile(dir + "/wxQvoCategories.txt", "A\n\tB\n\t\tC\nD\n\tE\n"));
+    WsSetUpKeywordsTree(frame->m_panelKeywords, frame->m_treeListKeywords, dir, &frame->m_keywordsRootItem);
+    wxTreeListCtrl* tree = frame->m_treeListKeywords;
+    auto expanded = [tree] {
+        int n = 0;
+        for (wxTreeListItem i = tree->GetFirstChild(tree->GetRootItem()); i.IsOk(); i = tree->GetNextItem(i))
+            if (tree->IsExpanded(i)) ++n;
+        return n;
+    };
+    // The menu runs its own loop; a timer picks the n-th item with the keyboard.
+    frame->SetSize(0, 0, 1600, 1000);
+    frame->m_auiBookMetadataMain->SetSelection(1);  // "Workspace"
+    frame->m_auiBookWorkspace->SetSelection(1);     // "Keywords"
+    frame->Raise();
+    testsupport::PumpEvents(200);
+    ASSERT_TRUE(tree->IsShownOnScreen());
+    auto choose = [this](int downs) {
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [downs](wxTimerEvent&) {
+            wxUIActionSimulator sim;
+            for (int i = 0; i < downs; ++i) sim.Char(WXK_DOWN);
+            sim.Char(WXK_RETURN);
+        });
+        timer.StartOnce(500);
+        wxTreeListEvent ev;
+        frame->OnKeywordsTreeContextClick(ev);
+    };
+    choose(1);  // "Expand all"
+    EXPECT_EQ(expanded(), 3);
+    choose(2);  // "Collapse all"
+    EXPECT_EQ(expanded(), 0);
 }
