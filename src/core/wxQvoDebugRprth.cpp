@@ -41,8 +41,14 @@ void EndAtSecondFault() {
     sa.sa_handler = SecondFault;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_NODEFER;
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP})
+    sigset_t faults;
+    sigemptyset(&faults);
+    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGSYS, SIGTRAP}) {
         sigaction(sig, &sa, nullptr);
+        sigaddset(&faults, sig);
+    }
+    // We run inside the handler of the first fault, which blocks it.
+    sigprocmask(SIG_UNBLOCK, &faults, nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "dialogs/MyQvLangDlg.h"
 
+#include "mainframe/MyFrameBase.h"
+
 #include <wx/intl.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -10,6 +12,8 @@
 MyQvLangDlg::MyQvLangDlg(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style) {
+    // Shares the main frame's picture resources (registered once per run).
+    EnsureBaseFrameBitmapsResource();
     const int border = FromDIP(5);
 
     wxBoxSizer* mainSizer = new wxBoxSizer(wxVERTICAL);

@@ -1,6 +1,8 @@
 // The crash report, made by a child process (this program started again
 // with --crash-child) that dies of a real fault.
+#include "core/wxQVO.h"
 #include "core/wxQvoDebugRprth.h"
+#include "platform/MessageBox.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -18,36 +20,43 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <memory>
 
 namespace {
 
-class CrashApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-    void OnFatalException() override { qvcrash::HandleFatalException("wxQVO"); }
-};
-
+// The real application object: its constructor switches the toolkit's
+// fatal-exception handling on, and its hook makes the report.
 int CrashChild(int argc, char** argv) {
-    wxApp::SetInstance(new CrashApp);
+    // Boxes (this program has no version record) are answered, not shown.
+    SetMessageBoxHook([](const MessageBoxRequest&) { return wxOK; });
+    wxApp::SetInstance(new MyApp);
     if (!wxEntryStart(argc, argv)) return 2;
-    wxTheApp->CallOnInit();
     delete wxLog::SetActiveTarget(new wxLogStderr);
-    // Accept the report as a user pressing "OK" in the preview would.
-    qvcrash::SetPreview([](wxDebugReport&) { return true; });
-    wxHandleFatalExceptions(true);
+    wxGetApp().m_wsAppName = "wxQVO";
+    if (std::strcmp(argv[argc - 1], "--fault-again") == 0) {
+        // A second fault while the report is being made.
+        qvcrash::SetPreview([](wxDebugReport&) {
+            volatile int* again = nullptr;
+            *again = 7;
+            return true;
+        });
+    } else {
+        // Accept the report as a user pressing "OK" in the preview would.
+        qvcrash::SetPreview([](wxDebugReport&) { return true; });
+    }
     volatile int* nowhere = nullptr;
     *nowhere = 42;  // the fault
     return 0;
 }
 
 // Runs this program as the crashing child; returns its wait status.
-int RunChild() {
+int RunChild(const char* mode = "--once") {
     pid_t pid = fork();
     if (pid == 0) {
         const std::string self = wxStandardPaths::Get().GetExecutablePath().utf8_string();
-        execl(self.c_str(), self.c_str(), "--crash-child", static_cast<char*>(nullptr));
+        execl(self.c_str(), self.c_str(), "--crash-child", mode, static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -70,6 +79,15 @@ TEST(Crash, PrivateFolder) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(st.st_uid, getuid());
     EXPECT_EQ(wxFileName(dir).GetFullName(), wxString::Format("wxQVO-%d", static_cast<int>(getuid())));
+}
+
+TEST(Crash, SecondFaultWhileReportingEndsAtOnce) {
+    int status = RunChild("--fault-again");
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGSEGV);
+    wxArrayString zips;
+    wxDir::GetAllFiles(qvcrash::PrivateTempDir(), &zips, "*.zip", wxDIR_FILES);
+    EXPECT_TRUE(zips.empty());
 }
 
 TEST(Crash, ChildLeavesACompressedReport) {

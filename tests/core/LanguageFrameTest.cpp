@@ -1,0 +1,139 @@
+// A German start of the real application object and main frame: the
+// catalogs load although the system has only the C locales, the menus are
+// German, and the language command stores the choice for the next start.
+#include "core/IniPrefs.h"
+#include "core/wxQVO.h"
+#include "core/wxQvLanguage.h"
+#include "dialogs/MyQvLangDlg.h"
+#include "mainframe/MyFrame.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/testing.h>
+
+#include <cstring>
+
+namespace {
+
+MyFrame* g_frame = nullptr;
+int g_asserts = 0;
+
+void CountAssert(const wxString&, int, const wxString&, const wxString& cond, const wxString& msg) {
+    ++g_asserts;
+    fprintf(stderr, "assertion: %s (%s)\n", cond.utf8_string().c_str(), msg.utf8_string().c_str());
+}
+
+// Picks the entry named `pick` in the language dialog and presses OK.
+class PickLanguage : public wxExpectModalBase<MyQvLangDlg, PickLanguage> {
+public:
+    explicit PickLanguage(const wxString& pick) : m_pick(pick) {}
+
+protected:
+    int OnInvoked(MyQvLangDlg* dlg) const override {
+        int i = dlg->m_choiceUiLanguage->FindString(m_pick);
+        dlg->m_choiceUiLanguage->SetSelection(i);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_pick;
+};
+
+}  // namespace
+
+TEST(LanguageFrame, GermanStartShowsGermanMenus) {
+    EXPECT_EQ(wxGetApp().m_language, wxLANGUAGE_GERMAN);
+    wxMenuBar* bar = g_frame->m_menuBar;
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->GetMenuLabelText(0), "Datei");
+    EXPECT_EQ(bar->GetMenuLabelText(bar->GetMenuCount() - 1), "Hilfe");
+    wxMenuItem* open = bar->FindItem(1048);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->GetItemLabelText(), wxString::FromUTF8("\xC3\x96" "ffnen"));
+    // #63 holds what the installation recorded.
+    EXPECT_EQ(g_iniPrefs.data[IE_INTERFACE_LANG_INSTALLED].dataCurrent.wsVal, "de");
+    // The refusal of the C library is the only box of the start; it comes
+    // before the catalogs are loaded, so it is still English.
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].message, "Language 'de' is not supported by the system.");
+}
+
+TEST(LanguageFrame, CommandStoresTheChoiceForTheNextStart) {
+    ASSERT_GE(qvlang::FirstIndexOfCode(g_uiLanguages, "en"), 0);
+    testsupport::Boxes().Clear();
+    wxCommandEvent e(wxEVT_MENU, 1047);
+    e.SetEventObject(g_frame);
+    wxTEST_DIALOG(g_frame->ProcessWindowEvent(e), PickLanguage("English"));
+    EXPECT_EQ(g_iniPrefs.data[IE_INTERFACE_LANG_SELECTED].dataCurrent.wsVal, "en");
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    // The running program keeps its language.
+    EXPECT_NE(testsupport::Boxes().seen[0].caption, "Notice");  // translated
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith(
+        wxString::FromUTF8("Die Oberfl\xC3\xA4" "chensprache \xC3\xA4" "ndert sich nach\n")));
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.EndsWith("wxQVO"));
+    EXPECT_EQ(g_frame->m_menuBar->GetMenuLabelText(0), "Datei");
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+
+    testsupport::SetUpPrivateEnvironment();
+    SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
+    wxApp::SetInstance(new MyApp);
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+        return 2;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxInitAllImageHandlers();
+    // A test program carries no version record: forget the constructor's
+    // box about it and give the program a version of its own.
+    testsupport::Boxes().Clear();
+    g_verMajor = 1;
+    g_verMinor = 2;
+    g_verBuild = 3;
+    wxSetAssertHandler(CountAssert);
+    FillIniPrefDefaults(g_iniPrefs);
+    for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
+    g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
+    g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
+    g_iniPrefs.data[IE_INTERFACE_LANG_SELECTED].dataCurrent.wsVal = "de";
+
+    // The data folder with an installation that recorded German.
+    MyApp& app = wxGetApp();
+    app.m_wsAppName = "wxQVO";
+    app.m_wsDataDir = testsupport::MakeTempDir("data");
+    testsupport::WriteFile(wxFileName(app.m_wsDataDir, "wxQvoLang.INI").GetFullPath(),
+                           "[LangSettings]\nLang=de\n");
+
+    // What MyApp::InitLanguage does, with the build's locale folder in place
+    // of the one next to the program (this test program lives elsewhere).
+    qvlang::LanguageSetup setup;
+    setup.dataDir = app.m_wsDataDir;
+    setup.localePath = WXQVO_BUILD_LOCALE_DIR;
+    setup.selected = g_iniPrefs.data[IE_INTERFACE_LANG_SELECTED].dataCurrent.wsVal;
+    qvlang::SetUpLanguage(setup, app.m_locale, g_uiLanguages);
+    g_iniPrefs.data[IE_INTERFACE_LANG_INSTALLED].dataCurrent.wsVal = setup.installed;
+    app.m_language = static_cast<wxLanguage>(setup.languageId);
+
+    g_frame = new MyFrame(nullptr, wxEmptyString, nullptr, &app.m_locale);
+    app.m_pFrame = g_frame;
+    app.SetTopWindow(g_frame);
+    g_frame->Show();
+    testsupport::PumpEvents(200);
+    int rc = RUN_ALL_TESTS();
+    g_frame->Destroy();
+    testsupport::PumpEvents(100);
+    app.m_pFrame = nullptr;
+    wxEntryCleanup();
+    testsupport::TearDownPrivateEnvironment();
+    return rc;
+}

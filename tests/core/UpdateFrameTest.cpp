@@ -1,0 +1,246 @@
+// The update check, the help command and the tip of the day on the real
+// application object and main frame (English: this test program has no
+// locale folder next to it).
+#include "core/IniPrefs.h"
+#include "core/wxQVO.h"
+#include "core/wxQvLanguage.h"
+#include "core/wxQvoHelp.h"
+#include "dialogs/MyNoUpdateDlg.h"
+#include "dialogs/MyUpdateCheckDlg.h"
+#include "mainframe/MyFrame.h"
+#include "support/TestSupport.h"
+
+#include "UpdateTestServer.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/filename.h>
+#include <wx/hyperlink.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/testing.h>
+
+#include <cstring>
+
+using testsupport::Boxes;
+using updatetest::LocalServer;
+using updatetest::Page;
+
+namespace {
+
+MyFrame* g_frame = nullptr;
+std::vector<MessageBoxRequest> g_startBoxes;  // the boxes of the language set-up
+
+bool& CheckWanted() { return g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal; }
+wxString Status() { return g_frame->m_statusBar->GetStatusText(0); }
+
+// Reads the newer-version dialog and unticks its box.
+struct SeenUpdateDlg {
+    wxString version, url;
+    bool boxOnShow = false;
+};
+class AnswerUpdateDlg : public wxExpectModalBase<MyUpdateCheckDlg, AnswerUpdateDlg> {
+public:
+    explicit AnswerUpdateDlg(SeenUpdateDlg* seen) : m_seen(seen) {}
+
+protected:
+    int OnInvoked(MyUpdateCheckDlg* dlg) const override {
+        m_seen->version = dlg->m_staticTextVersion->GetLabel();
+        m_seen->url = dlg->m_hyperLink->GetURL();
+        m_seen->boxOnShow = dlg->m_checkBoxAtStartup->GetValue();
+        dlg->m_checkBoxAtStartup->SetValue(false);
+        return wxID_OK;
+    }
+
+private:
+    SeenUpdateDlg* m_seen;
+};
+
+// Reads the no-update dialog's box and ticks it.
+class AnswerNoUpdateDlg : public wxExpectModalBase<MyNoUpdateDlg, AnswerNoUpdateDlg> {
+public:
+    explicit AnswerNoUpdateDlg(bool* boxOnShow) : m_box(boxOnShow) {}
+
+protected:
+    int OnInvoked(MyNoUpdateDlg* dlg) const override {
+        *m_box = dlg->m_checkBoxAtStartup->GetValue();
+        dlg->m_checkBoxAtStartup->SetValue(true);
+        return wxID_OK;
+    }
+
+private:
+    bool* m_box;
+};
+
+// Closes whatever dialog is shown (the toolkit's tip dialog has no public class).
+class AnyDialog : public wxExpectModalBase<wxDialog, AnyDialog> {
+public:
+    explicit AnyDialog(int id) : m_id(id) {}
+
+protected:
+    int OnInvoked(wxDialog*) const override { return m_id; }
+
+private:
+    int m_id;
+};
+
+bool SawBox(const std::vector<MessageBoxRequest>& boxes, const wxString& text) {
+    for (const auto& b : boxes)
+        if (b.message == text) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(AppLanguage, NoLocaleFolderNextToTheProgram) {
+    EXPECT_TRUE(g_uiLanguages.empty());
+    EXPECT_EQ(wxGetApp().m_language, wxLANGUAGE_UNKNOWN);
+    EXPECT_TRUE(SawBox(g_startBoxes, "The path to the language files is empty\n"
+                                     "Please reinstall the app to correct this problem\n!"));
+    EXPECT_TRUE(SawBox(g_startBoxes, "Couldn't find/load the 'wxqv' catalog for locale 'unknown'."));
+    EXPECT_TRUE(SawBox(g_startBoxes, "Couldn't find/load the 'wxstd' catalog for locale 'unknown'."));
+    EXPECT_FALSE(SawBox(g_startBoxes, "Language 'en' is not supported by the system."));
+    // No language choice file: #63 is "en" without a box.
+    EXPECT_EQ(g_iniPrefs.data[IE_INTERFACE_LANG_INSTALLED].dataCurrent.wsVal, "en");
+    EXPECT_EQ(g_startBoxes.size(), 4u);  // these three and the help box
+}
+
+TEST(FrameUpdateCheck, NewerVersionShowsTheUpdateDialog) {
+    LocalServer server(200, Page("1.10.0"));  // the program is 1.2.3 here
+    wxSetEnv("WXQVO_UPDATE_SERVER", server.Address());
+    CheckWanted() = true;
+    SeenUpdateDlg seen;
+    bool shown = false;
+    wxTEST_DIALOG(shown = g_frame->Check4Update(false), AnswerUpdateDlg(&seen));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(seen.version, "Version 1.10.0 is available for download!");
+    EXPECT_EQ(seen.url, "http://" + server.Address() + "/wxqvo.php");
+    EXPECT_TRUE(seen.boxOnShow);
+    EXPECT_FALSE(CheckWanted());  // the unticked box reached the preference
+    EXPECT_EQ(Status(), "Checking for updates");
+    EXPECT_NE(server.Request().find("User-Agent: wxQVO-1.2.3\r\n"), std::string::npos);
+    wxUnsetEnv("WXQVO_UPDATE_SERVER");
+}
+
+TEST(FrameUpdateCheck, SameVersionFromTheOptionsButton) {
+    LocalServer server(200, Page("1.2.3"));
+    wxSetEnv("WXQVO_UPDATE_SERVER", server.Address());
+    Boxes().Clear();
+    EXPECT_TRUE(g_frame->Check4Update(true));
+    ASSERT_EQ(Boxes().seen.size(), 1u);
+    EXPECT_EQ(Boxes().seen[0].message, "You have the latest version!");
+    EXPECT_EQ(Boxes().seen[0].caption, "Notice");
+    EXPECT_EQ(Status(), "");
+    Boxes().Clear();
+    EXPECT_FALSE(g_frame->Check4Update(false));  // at start-up: nothing shown
+    EXPECT_TRUE(Boxes().seen.empty());
+    wxUnsetEnv("WXQVO_UPDATE_SERVER");
+}
+
+TEST(FrameUpdateCheck, MenuCommandAfterAFailedCheck) {
+    LocalServer server(404, Page("9.9.9"));
+    wxSetEnv("WXQVO_UPDATE_SERVER", server.Address());
+    CheckWanted() = false;
+    Boxes().Clear();
+    bool boxOnShow = true;
+    wxCommandEvent e(wxEVT_MENU, 1053);
+    e.SetEventObject(g_frame);
+    wxTEST_DIALOG(g_frame->OnCheck4Update(e), AnswerNoUpdateDlg(&boxOnShow));
+    EXPECT_FALSE(boxOnShow);
+    EXPECT_TRUE(CheckWanted());
+    EXPECT_TRUE(Status().StartsWith("Update Check failed: ")) << Status();
+    EXPECT_TRUE(Boxes().seen.empty());  // never "You have the latest version!"
+    wxUnsetEnv("WXQVO_UPDATE_SERVER");
+}
+
+TEST(FrameHelp, MissingBookAtStartAndTheHelpCommand) {
+    // InitializeHelp ran at start-up: the book is not next to this program.
+    EXPECT_FALSE(g_frame->m_bHelpOk);
+    EXPECT_TRUE(g_frame->m_wsHelpFile.EndsWith("/wxQVOHelp.htb"));
+    EXPECT_TRUE(SawBox(g_startBoxes, "Cannot find the Help file: " + g_frame->m_wsHelpFile));
+
+    Boxes().Clear();
+    wxCommandEvent e(wxEVT_MENU, wxID_HELP);
+    e.SetEventObject(g_frame);
+    g_frame->ProcessWindowEvent(e);
+    ASSERT_EQ(Boxes().seen.size(), 1u);
+    EXPECT_EQ(Boxes().seen[0].message, "Can't find the Help file: \n" + g_frame->m_wsHelpFile);
+    EXPECT_TRUE(Boxes().seen[0].style & wxICON_ERROR);
+
+    // Once the book is where the frame looks, F1 opens its contents.
+    g_frame->m_wsHelpFile = WXQVO_BUILD_HELP_BOOK;
+    Boxes().Clear();
+    g_frame->ProcessWindowEvent(e);
+    EXPECT_TRUE(Boxes().seen.empty());
+    testsupport::PumpEvents(100);
+    wxFrame* help = g_frame->m_helpController.GetFrame();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->IsShown());
+    help->Close(true);
+    testsupport::PumpEvents(50);
+}
+
+TEST(FrameTips, TipAtStartAdvancesTheNextTip) {
+    const wxString tips = qvhelp::TipsFilePath(wxGetApp().m_wsDataDir, "wxQVO");
+    ASSERT_TRUE(testsupport::WriteFile(tips, "One.\nTwo.\nThree.\n"));
+    auto* p = g_iniPrefs.data;
+    p[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = true;
+    p[IE_TIP_OF_DAY_NEXT].dataCurrent.lVal = 1;
+    wxTEST_DIALOG(g_frame->ShowStartupTip(), AnyDialog(wxID_CLOSE));
+    EXPECT_EQ(p[IE_TIP_OF_DAY_NEXT].dataCurrent.lVal, 2);
+    EXPECT_TRUE(p[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal);
+
+    // Tips not wanted: no dialog, the index stays.
+    p[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
+    g_frame->ShowStartupTip();
+    EXPECT_EQ(p[IE_TIP_OF_DAY_NEXT].dataCurrent.lVal, 2);
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+
+    testsupport::SetUpPrivateEnvironment();
+    SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
+    wxApp::SetInstance(new MyApp);
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+        return 2;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxInitAllImageHandlers();
+    // A test program carries no version record: forget the constructor's
+    // box about it and give the program a version of its own.
+    testsupport::Boxes().Clear();
+    g_verMajor = 1;
+    g_verMinor = 2;
+    g_verBuild = 3;
+    FillIniPrefDefaults(g_iniPrefs);
+    for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
+    g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
+    g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
+
+    MyApp& app = wxGetApp();
+    app.m_wsAppName = "wxQVO";
+    app.m_wsDataDir = testsupport::MakeTempDir("data");
+    app.InitLanguage();
+
+    g_frame = new MyFrame(nullptr, wxEmptyString, nullptr, &app.m_locale);
+    app.m_pFrame = g_frame;
+    app.SetTopWindow(g_frame);
+    g_frame->Show();
+    g_frame->InitializeHelp();
+    g_startBoxes = testsupport::Boxes().seen;
+    testsupport::PumpEvents(200);
+    int rc = RUN_ALL_TESTS();
+    g_frame->Destroy();
+    testsupport::PumpEvents(100);
+    app.m_pFrame = nullptr;
+    wxEntryCleanup();
+    testsupport::TearDownPrivateEnvironment();
+    return rc;
+}
