@@ -21,6 +21,7 @@
 #include <wx/log.h>
 #include <wx/process.h>
 #include <wx/textfile.h>
+#include <wx/testing.h>
 #include <wx/utils.h>
 
 #include <cstring>
@@ -33,6 +34,8 @@ struct MyFrameTestPeer {
     static wxAuiToolBar* ImageTools(MyFrame* f) { return f->m_toolBarImage; }
     static wxStatusBar* Status(MyFrame* f) { return f->m_statusBar; }
     static wxTextCtrl* EtOutput(MyFrame* f) { return f->m_textCtrlEtOutput; }
+    static wxTextCtrl* Log(MyFrame* f) { return f->m_textCtrlLog; }
+    static wxPropertyGridManager* AllPage(MyFrame* f) { return f->m_pgMgrMetaAll; }
 };
 using Peer = MyFrameTestPeer;
 
@@ -373,7 +376,9 @@ TEST_F(BrowserFrame, OpensASupportedImage) {
     EXPECT_TRUE(g_frame->GetTitle().EndsWith("  -  " + path)) << g_frame->GetTitle();
     EXPECT_TRUE(Peer::View(g_frame)->HasLoadedImage());
     // Two loads (the open and the row's selection), one query each.
-    if (QueryIsLive()) EXPECT_EQ(QueriesFor(path) - before, 2);
+    if (QueryIsLive()) {
+        EXPECT_EQ(QueriesFor(path) - before, 2);
+    }
 
     // Opening another file moves it to the top; the first one follows it.
     g_frame->OpenImageFile(Images().dir + "/c.tif");
@@ -437,7 +442,9 @@ TEST_F(BrowserFrame, ANameWithBlanksAndNonAsciiLettersOpens) {
     EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
     EXPECT_EQ(RowText(SelectedRow(), 0), wxFileName(path).GetFullName());
     EXPECT_EQ(Peer::View(g_frame)->GetImage().GetWidth(), 40);
-    if (QueryIsLive()) EXPECT_EQ(QueriesFor(path), 2);
+    if (QueryIsLive()) {
+        EXPECT_EQ(QueriesFor(path), 2);
+    }
 }
 
 TEST_F(BrowserFrame, CloseEmptiesEverythingAndRescanReloadsTheOpenImage) {
@@ -449,7 +456,9 @@ TEST_F(BrowserFrame, CloseEmptiesEverythingAndRescanReloadsTheOpenImage) {
     Pref(IE_LAST_IMAGE_FILE) = Images().dir + "/sub";
     const int before = QueriesFor(path);
     ProcessMenu(MyFrameBase::ID_FILE_RESCAN);
-    if (QueryIsLive()) EXPECT_EQ(QueriesFor(path) - before, 1);
+    if (QueryIsLive()) {
+        EXPECT_EQ(QueriesFor(path) - before, 1);
+    }
     EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
     EXPECT_TRUE(Peer::View(g_frame)->HasLoadedImage());
 
@@ -474,7 +483,9 @@ TEST_F(BrowserFrame, PdfAndWebpAreOnlyMarkedOpen) {
         EXPECT_TRUE(g_frame->m_bImageOpen) << name;
         EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
         EXPECT_FALSE(Peer::View(g_frame)->HasLoadedImage()) << name;
-        if (QueryIsLive()) EXPECT_EQ(QueriesFor(path) - before, 2) << name;
+        if (QueryIsLive()) {
+        EXPECT_EQ(QueriesFor(path) - before, 2) << name;
+    }
         EXPECT_EQ(RowText(SelectedRow(), 0), name);
     }
 }
@@ -567,6 +578,122 @@ TEST_F(BrowserFrame, TreeSelectionListsTheFolder) {
     EXPECT_EQ(g_frame->m_wsListedFolder, Images().dir + "/sub/");
     EXPECT_EQ(Pref(IE_LAST_IMAGE_FILE), Images().dir + "/sub");
     EXPECT_EQ(Peer::Status(g_frame)->GetStatusText(0), Images().dir + "/sub");
+}
+
+namespace {
+// Answers the file chooser like a user and notes how it was offered.
+struct SeenChooser {
+    wxString message, directory, filename, wildcard;
+    long style = 0;
+};
+class ChooseFile : public wxExpectModalBase<wxFileDialog> {
+public:
+    ChooseFile(SeenChooser* seen, const wxString& path, int id = wxID_OK)
+        : m_seen(seen), m_path(path), m_id(id) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override {
+        m_seen->message = dlg->GetMessage();
+        m_seen->directory = dlg->GetDirectory();
+        m_seen->filename = dlg->GetFilename();
+        m_seen->wildcard = dlg->GetWildcard();
+        m_seen->style = dlg->GetWindowStyle();
+        if (m_id == wxID_OK) {
+            dlg->SetPath(m_path);
+            // The toolkit's chooser takes the path in its own time.
+            testsupport::PumpUntil([&] { return dlg->GetPath() == m_path; }, 3000);
+        }
+        return m_id;
+    }
+
+private:
+    SeenChooser* m_seen;
+    wxString m_path;
+    int m_id;
+};
+}  // namespace
+
+TEST_F(BrowserFrame, FileOpenChoosesAndOpens) {
+    const wxString target = Images().dir + "/A.JPG";
+    Pref(IE_LAST_IMAGE_FILE) = Images().dir + "/a.jpg";
+    SeenChooser seen;
+    wxTEST_DIALOG(ProcessMenu(MyFrameBase::ID_FILE_OPEN), ChooseFile(&seen, target));
+    EXPECT_EQ(seen.message, "Choose a file");
+    EXPECT_EQ(seen.directory, Images().dir);
+    EXPECT_EQ(seen.filename, "a.jpg");
+    EXPECT_TRUE(seen.wildcard.StartsWith("All files (*.*)|*|")) << seen.wildcard;
+    EXPECT_TRUE(seen.style & wxFD_OPEN);
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, target);
+    EXPECT_EQ(Pref(IE_LAST_IMAGE_FILE), target);
+    EXPECT_EQ(RowText(SelectedRow(), 0), "A.JPG");
+
+    // Cancel changes nothing.
+    g_frame->ClearImageAndMetadata();
+    wxTEST_DIALOG(ProcessMenu(MyFrameBase::ID_FILE_OPEN), ChooseFile(&seen, "", wxID_CANCEL));
+    EXPECT_FALSE(g_frame->m_bImageOpen);
+    EXPECT_EQ(Pref(IE_LAST_IMAGE_FILE), target);
+}
+
+TEST_F(BrowserFrame, ChooserKindsStartAndRemember) {
+    SeenChooser seen;
+    const wxString chosen = Images().dir + "/tags.xml";
+    // Kind 4 starts in the folder of the given path, with its name.
+    wxString path = Images().dir + "/old.xml";
+    bool ok = false;
+    wxTEST_DIALOG(ok = g_frame->GetSpecialFileFromUser(path, "XML (*.xml)|*.xml", 4, false),
+                  ChooseFile(&seen, chosen));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(path, chosen);
+    EXPECT_EQ(seen.directory, Images().dir);
+    EXPECT_EQ(seen.filename, "old.xml");
+    EXPECT_TRUE(seen.style & wxFD_SAVE);
+    EXPECT_EQ(Pref(IE_XML_FILEPATH_LAST), chosen);
+
+    // Kind 2 starts from its own preference; Cancel leaves the path alone.
+    Pref(IE_LAST_WORKSPACE_LOAD) = Images().dir + "/sub/ws.ini";
+    path = "unchanged";
+    wxTEST_DIALOG(ok = g_frame->GetSpecialFileFromUser(path, "*.ini|*.ini", 2, true),
+                  ChooseFile(&seen, "", wxID_CANCEL));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(path, "unchanged");
+    EXPECT_EQ(seen.directory, Images().dir + "/sub");
+    EXPECT_EQ(seen.filename, "ws.ini");
+}
+
+TEST_F(BrowserFrame, WithTheRealExiftoolTheAnswerReachesTheFrame) {
+    // The stand-in steps aside for one open through /usr/bin/exiftool.
+    const wxString path = Images().dir + "/tagged.jpg";
+    ASSERT_TRUE(testsupport::MakeImage(path, 30, 20, "purple"));
+    ASSERT_EQ(testsupport::Exiftool({"-overwrite_original", "-Artist=Ann Example", path}).exitCode, 0);
+
+    auto* real = new wxProcess();
+    real->Redirect();
+    const wchar_t* argv[] = {L"/usr/bin/exiftool", L"-stay_open", L"True", L"-@", L"-", nullptr};
+    const long pid = wxExecute(argv, wxEXEC_ASYNC, real);
+    ASSERT_GT(pid, 0);
+    real->Detach();  // it deletes itself when it ends
+    wxProcess* const keptProcess = g_frame->m_pEtProcess;
+    wxOutputStream* const keptOut = g_frame->m_pEtOutputStream;
+    wxInputStream* const keptIn = g_frame->m_pEtInputStream;
+    wxInputStream* const keptErr = g_frame->m_pEtErrorStream;
+    g_frame->m_pEtProcess = real;
+    g_frame->m_pEtOutputStream = real->GetOutputStream();
+    g_frame->m_pEtInputStream = real->GetInputStream();
+    g_frame->m_pEtErrorStream = real->GetErrorStream();
+
+    g_frame->OpenImageFile(path);
+    const wxString log = Peer::Log(g_frame)->GetValue();
+    EXPECT_TRUE(log.Contains("Ann Example")) << log.utf8_string();
+    EXPECT_GT(Peer::AllPage(g_frame)->GetPageCount(), 0u);
+    EXPECT_TRUE(Peer::View(g_frame)->HasLoadedImage());
+
+    const char bye[] = "-stay_open\n0\n-execute\n";
+    g_frame->m_pEtOutputStream->Write(bye, sizeof bye - 1);
+    g_frame->m_pEtProcess = keptProcess;
+    g_frame->m_pEtOutputStream = keptOut;
+    g_frame->m_pEtInputStream = keptIn;
+    g_frame->m_pEtErrorStream = keptErr;
+    EXPECT_TRUE(testsupport::PumpUntil([pid] { return !wxProcess::Exists(pid); }, 10000));
 }
 
 TEST_F(BrowserFrame, Screenshot) {
