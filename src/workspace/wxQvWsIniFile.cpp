@@ -87,10 +87,12 @@ bool WriteAtomically(const wxString& target, const std::string& data, wxString* 
         return false;
     };
 
+    wxFileName absolute(target);
+    absolute.MakeAbsolute();
+    wxString path = absolute.GetFullPath();
     // Replace the file a symbolic link points to, not the link itself.
-    wxString path = target;
     {
-        char* real = ::realpath(target.fn_str(), nullptr);
+        char* real = ::realpath(path.fn_str(), nullptr);
         if (real) {
             path = wxString(real, *wxConvFileName);
             std::free(real);
@@ -136,7 +138,10 @@ bool WriteAtomically(const wxString& target, const std::string& data, wxString* 
 }  // namespace
 
 std::unique_ptr<wxFileConfig> WsOpenIniFile(const wxString& appName, const wxString& path) {
-    auto cfg = std::make_unique<wxFileConfig>(appName, wxString(), path, wxString(),
+    // The class would take a relative name as relative to the home folder.
+    wxFileName file(path);
+    file.MakeAbsolute();
+    auto cfg = std::make_unique<wxFileConfig>(appName, wxString(), file.GetFullPath(), wxString(),
                                               wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
     cfg->SetExpandEnvVars(false);
     cfg->DisableAutoSave();
@@ -238,7 +243,9 @@ WsExitSave WsSaveOnExit(const wxString& path, const WorkspaceEntryList& list,
                         bool workspaceLoaded, wxString* error) {
     if (path.empty()) return WsExitSave::Skipped;
     if (!wxFileName::FileExists(path)) {
-        const wxString dir = wxFileName(path).GetPath();
+        wxFileName file(path);
+        file.MakeAbsolute();
+        const wxString dir = file.GetPath();
         if (!dir.empty() && !wxFileName::DirExists(dir)) {
             wxLogNull quiet;
             if (!wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {

@@ -247,3 +247,15 @@ TEST_F(WsIniFile, ExitSaveWritesAnExistingFileOnlyWhenItWasLoaded) {
     EXPECT_TRUE(testsupport::ReadFile(path).Contains("DisplayName=New"));
     EXPECT_EQ(WsSaveOnExit("", list, true), WsExitSave::Skipped);
 }
+
+TEST_F(WsIniFile, ARelativePathMeansTheCurrentFolder) {
+    const wxString old = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(dir));
+    EXPECT_TRUE(WsSaveIniFile("rel.ini", WorkspaceEntryList{Entry("R", "R", "G", "String")}));
+    WorkspaceEntryList back;
+    EXPECT_TRUE(WsLoadIniFile(kApp, "rel.ini", back));
+    wxSetWorkingDirectory(old);
+    EXPECT_TRUE(wxFileName::FileExists(dir + "/rel.ini"));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back.front().m_sDisplayName.m_wsName, "R");
+}
