@@ -92,6 +92,10 @@ void MyFrame::DisplayDirContent(wxString folder) {
     const bool verbose = g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal > 4;
     if (verbose) wxLogMessage("Enumerating object files in current directory:");
 
+    // A listing that comes before the deferred start-up made the columns
+    // (an early tree event) makes them itself.
+    if (m_listCtrlFiles->GetColumnCount() < 4) SetupFilesListColumns();
+
     wxBusyCursor busy;
     m_listCtrlFiles->Freeze();
     m_listCtrlFiles->DeleteAllItems();

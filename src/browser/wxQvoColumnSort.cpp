@@ -1,5 +1,6 @@
 // Sorting the file list by a click on a column header: every column sorts as
 // text, and each click reverses the direction of the next one.
+#include "browser/FilesListView.h"
 #include "browser/FilesListing.h"
 #include "mainframe/MyFrame.h"
 
@@ -19,8 +20,6 @@ struct SortTexts {
 };
 }  // namespace
 
-// The sort callback: compares two rows (by their item data) on the column
-// g_filesSortColumn in the direction g_bFilesSortAscending.
 int wxCALLBACK CompareListItemsByColumn(wxIntPtr item1, wxIntPtr item2, wxIntPtr sortData) {
     const SortTexts* texts = reinterpret_cast<const SortTexts*>(sortData);
     const auto a = texts->byData.find(item1), b = texts->byData.find(item2);

@@ -39,9 +39,6 @@ struct MyFrameTestPeer {
 };
 using Peer = MyFrameTestPeer;
 
-// The sort direction the next header click will use.
-extern bool g_bFilesSortAscending;
-
 namespace {
 MyFrame* g_frame = nullptr;
 wxString g_requestLog;  // the stand-in appends one line per request
