@@ -174,9 +174,19 @@ CheckResult CheckServer(const wxString& server, int ownMajor, int ownMinor, int 
     return r;
 }
 
+namespace {
+wxString& LastFailureText() {
+    static wxString text;
+    return text;
+}
+}  // namespace
+
+const wxString& LastFailure() { return LastFailureText(); }
+
 bool RunCheck(bool interactive, bool& checkAtStartup, const CheckUi& ui, int ownMajor,
               int ownMinor, int ownBuild, const CurlHttpGet::Limits& limits) {
     wxBusyCursor busy;
+    LastFailureText().clear();
     ui.setStatus(_("Checking for updates"));
     const wxString server = UpdateServer();
     CheckResult r = CheckServer(server, ownMajor, ownMinor, ownBuild, limits);
@@ -184,6 +194,7 @@ bool RunCheck(bool interactive, bool& checkAtStartup, const CheckUi& ui, int own
         const wxString msg = wxString::Format(_("Update Check failed: %s"), r.error);
         wxLogMessage("%s", msg);
         ui.setStatus(msg);
+        LastFailureText() = msg;
         return false;
     }
     if (r.kind == CheckResult::Newer) {
@@ -234,12 +245,17 @@ bool MyFrame::Check4Update(bool interactive) {
 
 void MyFrame::OnCheck4Update(wxCommandEvent& event) {
     if (!Check4Update(false)) {
-        bool& wanted = g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal;
-        MyNoUpdateDlg dlg(this, wxID_ANY, _("No Updates Available"), wxDefaultPosition,
-                          wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
-        dlg.m_checkBoxAtStartup->SetValue(wanted);
-        dlg.ShowModal();
-        wanted = dlg.m_checkBoxAtStartup->GetValue();
+        if (!qvupdate::LastFailure().empty()) {
+            // A failed check is not "no newer version": say what went wrong.
+            wxQvMessageBox(qvupdate::LastFailure(), _("Error"), wxOK | wxICON_ERROR);
+        } else {
+            bool& wanted = g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal;
+            MyNoUpdateDlg dlg(this, wxID_ANY, _("No Updates Available"), wxDefaultPosition,
+                              wxDefaultSize, wxDEFAULT_DIALOG_STYLE);
+            dlg.m_checkBoxAtStartup->SetValue(wanted);
+            dlg.ShowModal();
+            wanted = dlg.m_checkBoxAtStartup->GetValue();
+        }
     }
     event.Skip();
 }

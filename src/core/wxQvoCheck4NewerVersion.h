@@ -105,4 +105,9 @@ bool RunCheck(bool interactive, bool& checkAtStartup, const CheckUi& ui, int own
               int ownMinor, int ownBuild,
               const CurlHttpGet::Limits& limits = CurlHttpGet::Limits());
 
+// The message of the last check that failed ("Update Check failed: ..."),
+// empty when the last check did not fail. Lets the menu command tell a
+// failure from "no newer version".
+const wxString& LastFailure();
+
 }  // namespace qvupdate

@@ -78,13 +78,17 @@ private:
 // Closes whatever dialog is shown (the toolkit's tip dialog has no public class).
 class AnyDialog : public wxExpectModalBase<wxDialog, AnyDialog> {
 public:
-    explicit AnyDialog(int id) : m_id(id) {}
+    explicit AnyDialog(int id, int* count = nullptr) : m_id(id), m_count(count) {}
 
 protected:
-    int OnInvoked(wxDialog*) const override { return m_id; }
+    int OnInvoked(wxDialog*) const override {
+        if (m_count) ++*m_count;
+        return m_id;
+    }
 
 private:
     int m_id;
+    int* m_count;
 };
 
 bool SawBox(const std::vector<MessageBoxRequest>& boxes, const wxString& text) {
@@ -140,8 +144,8 @@ TEST(FrameUpdateCheck, SameVersionFromTheOptionsButton) {
     wxUnsetEnv("WXQVO_UPDATE_SERVER");
 }
 
-TEST(FrameUpdateCheck, MenuCommandAfterAFailedCheck) {
-    LocalServer server(404, Page("9.9.9"));
+TEST(FrameUpdateCheck, MenuCommandWithNothingNewer) {
+    LocalServer server(200, Page("1.2.3"));
     wxSetEnv("WXQVO_UPDATE_SERVER", server.Address());
     CheckWanted() = false;
     Boxes().Clear();
@@ -150,9 +154,31 @@ TEST(FrameUpdateCheck, MenuCommandAfterAFailedCheck) {
     e.SetEventObject(g_frame);
     wxTEST_DIALOG(g_frame->OnCheck4Update(e), AnswerNoUpdateDlg(&boxOnShow));
     EXPECT_FALSE(boxOnShow);
-    EXPECT_TRUE(CheckWanted());
-    EXPECT_TRUE(Status().StartsWith("Update Check failed: ")) << Status();
-    EXPECT_TRUE(Boxes().seen.empty());  // never "You have the latest version!"
+    EXPECT_TRUE(CheckWanted());  // the ticked box reached the preference
+    EXPECT_TRUE(Boxes().seen.empty());
+    wxUnsetEnv("WXQVO_UPDATE_SERVER");
+}
+
+TEST(FrameUpdateCheck, MenuCommandAfterAFailedCheckSaysSo) {
+    struct Case { const char* name; int status; std::string body; } cases[] = {
+        {"404", 404, Page("9.9.9")},
+        {"garbage", 200, "<html>maintenance</html>"},
+    };
+    for (const auto& c : cases) {
+        LocalServer server(c.status, c.body);
+        wxSetEnv("WXQVO_UPDATE_SERVER", server.Address());
+        Boxes().Clear();
+        wxCommandEvent e(wxEVT_MENU, 1053);
+        e.SetEventObject(g_frame);
+        // No "No newer version found!" dialog: no dialog at all.
+        int dialogs = 0;
+        wxTEST_DIALOG(g_frame->OnCheck4Update(e), AnyDialog(wxID_OK, &dialogs).Optional());
+        EXPECT_EQ(dialogs, 0) << c.name;
+        EXPECT_TRUE(Status().StartsWith("Update Check failed: ")) << c.name;
+        ASSERT_EQ(Boxes().seen.size(), 1u) << c.name;
+        EXPECT_EQ(Boxes().seen[0].message, Status());
+        EXPECT_EQ(Boxes().seen[0].caption, "Error");
+    }
     wxUnsetEnv("WXQVO_UPDATE_SERVER");
 }
 
