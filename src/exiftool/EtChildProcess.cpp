@@ -12,6 +12,8 @@
 #include <wx/wfstream.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <set>
 #include <csignal>
 #include <poll.h>
 #include <unistd.h>
@@ -54,6 +56,21 @@ size_t FindLine(const std::string& buf, size_t from, const std::string& target, 
     }
 }
 
+// Every channel of a started child; at the program's exit each one that
+// was not stopped is asked to stop (it would otherwise wait forever).
+std::set<EtChannel*>& LiveChannels() {
+    static std::set<EtChannel*> live;
+    return live;
+}
+
+void StopLiveChildrenAtExit() {
+    for (EtChannel* c : LiveChannels()) c->EnsureStopped();
+}
+
+// Runs a program so that it receives SIGTERM when this process dies in any
+// way, so a stay-open child never outlives the program.
+const char* const kDeathSignalRunner = "/usr/bin/setpriv";
+
 std::string ReadyLine(const wxString& marker) {
     return std::string("{ready") + marker.utf8_string() + "}";
 }
@@ -63,6 +80,7 @@ std::string ReadyLine(const wxString& marker) {
 EtChannel::EtChannel(wxProcess* process) : m_proc(process) {}
 
 EtChannel::~EtChannel() {
+    LiveChannels().erase(this);
     if (m_stdinCopy >= 0) ::close(m_stdinCopy);
 }
 
@@ -79,13 +97,20 @@ long EtChildProcess::Start(const std::vector<wxString>& argv, const wxExecuteEnv
         return 0;
     // A child that has gone must not take the program with it on a write.
     std::signal(SIGPIPE, SIG_IGN);
+    std::vector<wxString> full;
+    if (wxFileName::IsFileExecutable(kDeathSignalRunner))
+        full = {kDeathSignalRunner, "--pdeathsig", "TERM"};
+    full.insert(full.end(), argv.begin(), argv.end());
     std::vector<const wchar_t*> args;
-    for (const auto& a : argv) args.push_back(a.wc_str());
+    for (const auto& a : full) args.push_back(a.wc_str());
     args.push_back(nullptr);
     m_ended = m_terminationReported = false;
     const long pid = wxExecute(args.data(), wxEXEC_ASYNC, this, env);
     if (pid <= 0) return 0;
     if (InputFd() >= 0) m_stdinCopy = ::dup(InputFd());
+    LiveChannels().insert(this);  // constructs the set before the handler is registered
+    static const bool registered = std::atexit(StopLiveChildrenAtExit) == 0;
+    (void)registered;
     return pid;
 }
 

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
+
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 #include <memory>
 #include <signal.h>
@@ -262,6 +267,45 @@ TEST(EtChild, OneStreamIsReadToItsMarkerWhileTheOtherIsKept) {
     EXPECT_TRUE(complete);
     ASSERT_EQ(err.size(), 2u);
     EXPECT_EQ(err[0], "e1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EtChild, AChildLeftRunningEndsWhenTheProgramEnds) {
+    // A program that starts a child and leaves without stopping it, once
+    // through exit() and once killed: the child must not stay behind.
+    for (const char* how : {"exit", "kill"}) {
+        SCOPED_TRACE(how);
+        const wxString dir = testsupport::MakeTempDir();
+        const wxString pidFile = dir + "/pid";
+        const wxString self = wxStandardPaths::Get().GetExecutablePath();
+        wxSetEnv("ET_TEST_LEAVE_CHILD", pidFile + "|" + how);
+        testsupport::RunResult r = testsupport::Run({self, "--gtest_filter=EtChild.HelperThatLeavesAChild"});
+        wxUnsetEnv("ET_TEST_LEAVE_CHILD");
+        long pid = 0;
+        ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid)) << r.exitCode;
+        bool gone = false;
+        for (int i = 0; i < 500 && !gone; ++i) {
+            // Gone, or a zombie waiting for its new parent to reap it.
+            const wxString stat = testsupport::ReadFile(wxString::Format("/proc/%ld/stat", pid));
+            gone = stat.empty() || stat.AfterFirst(')').Trim(false).StartsWith("Z");
+            if (!gone) wxMilliSleep(10);
+        }
+        EXPECT_TRUE(gone);
+    }
+}
+
+TEST(EtChild, HelperThatLeavesAChild) {
+    wxString how;
+    if (!wxGetEnv("ET_TEST_LEAVE_CHILD", &how)) GTEST_SKIP() << "run by AChildLeftRunningEndsWhenTheProgramEnds";
+    auto* p = new EtChildProcess;
+    const long pid = p->Start(EtChildProcess::StayOpenArgv("/usr/bin/exiftool"));
+    ASSERT_TRUE(p->Request({"-ver"}, "55", true).IsComplete());
+    testsupport::WriteFile(how.BeforeFirst('|'), std::to_string(pid));
+    if (how.AfterFirst('|') == "kill") kill(getpid(), SIGKILL);
+    std::exit(0);
 }
 
 }  // namespace
