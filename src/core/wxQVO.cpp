@@ -2,6 +2,7 @@
 // end of the session.
 #include "core/wxQVO.h"
 
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/docview.h>
 #include <wx/filefn.h>
@@ -123,8 +124,24 @@ bool MyApp::OnInit() {
     platform::UseUtf8Locale();
     platform::InstallAssertHandler();
     platform::InstallSessionSignals([] {
-        wxCloseEvent event(wxEVT_QUERY_END_SESSION);
-        wxGetApp().OnQueryEndSession(event);
+        // A box left open (a log message, a question) would keep the
+        // program alive after its window closed: it is cancelled first.
+        bool endedModal = false;
+        for (wxWindow* w : wxTopLevelWindows) {
+            auto* dlg = wxDynamicCast(w, wxDialog);
+            if (dlg && dlg->IsModal()) {
+                dlg->EndModal(wxID_CANCEL);
+                endedModal = true;
+            }
+        }
+        auto closeMain = [] {
+            wxCloseEvent event(wxEVT_QUERY_END_SESSION);
+            wxGetApp().OnQueryEndSession(event);
+        };
+        if (endedModal)
+            wxGetApp().CallAfter(closeMain);
+        else
+            closeMain();
     });
 
     // 1.

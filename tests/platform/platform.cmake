@@ -1,0 +1,4 @@
+wxqvo_add_test(test_platform
+  SOURCES PlatformTest.cpp
+  LIBS wxqvo_platform
+)
