@@ -104,10 +104,13 @@ wxPropertyGridPage* MetaFillManager(wxPropertyGridManager* mgr,
     const wxFont bold = MetaBoldFont(frameFont);
     wxPropertyGridPage* page = mgr->AddPage(rows.label, wxNullBitmap);
     wxPGProperty* category = nullptr;
+    // One repaint for the whole page, not one per row of a long answer.
+    mgr->Freeze();
     for (const MetaRow& row : rows.rows) {
         wxPGProperty* p = MetaAppendRow(page, category, row, bold, prefs);
         if (row.kind == MetaRowKind::Category) category = p;
     }
+    mgr->Thaw();
     if (!rows.logText.empty()) wxLogMessage("%s", rows.logText);
     if (rows.refresh) mgr->Refresh();
     return page;
