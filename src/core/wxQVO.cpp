@@ -16,6 +16,8 @@
 #include <wx/tooltip.h>
 #include <wx/utils.h>
 
+#include <vector>
+
 #include "core/AppGeometry.h"
 #include "core/fileVer.h"
 #include "platform/AssertHandler.h"
@@ -40,6 +42,9 @@ namespace {
 // False when the constructor could not read the version record: OnInit
 // then ends the program before any other step.
 bool g_versionRead = false;
+// Boxes of the constructor, shown by OnInit: the constructor runs before
+// the toolkit can show windows.
+std::vector<MessageBoxRequest> g_constructorBoxes;
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(MyApp, wxApp)
@@ -49,6 +54,10 @@ wxEND_EVENT_TABLE()
 
 MyApp::MyApp() {
     platform::InstallAssertHandler();
+    MessageBoxHook previous = SetMessageBoxHook([](const MessageBoxRequest& r) {
+        g_constructorBoxes.push_back(r);
+        return wxOK;
+    });
     {
         wxFileVersion version;
         if (!version.Open(wxString())) {
@@ -62,6 +71,7 @@ MyApp::MyApp() {
             g_versionRead = true;
         }
     }
+    SetMessageBoxHook(std::move(previous));
     wxHandleFatalExceptions();
 }
 
@@ -119,6 +129,8 @@ bool MyApp::RefuseSecondInstance() {
 }
 
 bool MyApp::OnInit() {
+    for (const MessageBoxRequest& r : g_constructorBoxes) wxQvMessageBox(r.message, r.caption, r.style);
+    g_constructorBoxes.clear();
     if (!g_versionRead) return false;
     platform::UseXdgFolders();
     platform::UseUtf8Locale();

@@ -521,6 +521,34 @@ TEST(VersionRecord, PartsAboveSignedSixteenBitsAndTruncatedFiles) {
     EXPECT_FALSE(t.Open(cut));
 }
 
+TEST(VersionRecord, ProgramWithoutARecordTellsAndEnds) {
+    const wxString stripped = ProgramWithRecord("");
+    const wxString home = testsupport::MakeTempDir("home");
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env["HOME"] = home;
+    env.env["XDG_CONFIG_HOME"] = home + "/.config";
+    const wchar_t* argv[] = {stripped.wc_str(), nullptr};
+    const long pid = wxExecute(argv, wxEXEC_ASYNC, new wxProcess, &env);
+    ASSERT_GT(pid, 0);
+    // Boxes (the reader's error, then "Cannot find the .EXE file version")
+    // are answered until the program has ended.
+    int answered = 0;
+    for (int i = 0; i < 80 && wxProcess::Exists(pid); ++i) {
+        auto found = testsupport::Run({"/usr/bin/xdotool", "search", "--onlyvisible", "--pid",
+                                       wxString::Format("%ld", pid), "--name", "^Error$"});
+        for (const wxString& id : found.out) {
+            testsupport::Run({"/usr/bin/xdotool", "windowfocus", id, "key", "Return"});
+            ++answered;
+        }
+        testsupport::PumpEvents(250);
+    }
+    EXPECT_FALSE(wxProcess::Exists(pid));
+    if (wxProcess::Exists(pid)) wxKill(pid, wxSIGKILL);
+    EXPECT_GE(answered, 1);
+    EXPECT_FALSE(wxFileName::DirExists(home + "/.config/wxQVO"));  // nothing else ran
+}
+
 TEST(VersionRecord, LinkTimeTexts) {
     wxString date, year = "untouched";
     ASSERT_TRUE(FormatLinkTime(1666906273, &date, &year));
