@@ -128,12 +128,14 @@ void SetUpLanguage(LanguageSetup& setup, wxLocale& locale, std::vector<wxLanguag
     setup.installed = inst.lang;
 
     // 2. Catalogs are looked for in the locale folder first.
+    if (setup.askLocalePath) setup.localePath = setup.askLocalePath();
     if (!setup.localePath.empty()) {
         // AddCatalogLookupPathPrefix keeps duplicates out itself.
         wxLocale::AddCatalogLookupPathPrefix(setup.localePath);
     }
 
     // 3. The installed languages.
+    if (setup.askLocalePath) setup.localePath = setup.askLocalePath();
     BuildLanguageList(setup, langs);
 
     // 4. The first one whose code is the selected one.
@@ -228,7 +230,7 @@ void MyApp::BuildLanguageList() {
 
 void MyApp::InitLanguage() {
     qvlang::LanguageSetup s = SetupFromApp(*this);
-    s.localePath = MyFrame::GetLocalePath();
+    s.askLocalePath = [] { return MyFrame::GetLocalePath(); };
     qvlang::SetUpLanguage(s, m_locale, g_uiLanguages);
     g_iniPrefs.data[IE_INTERFACE_LANG_INSTALLED].dataCurrent.wsVal = s.installed;
     m_language = static_cast<wxLanguage>(s.languageId);

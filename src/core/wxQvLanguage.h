@@ -6,6 +6,7 @@
 #include <wx/intl.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 class wxWindow;
@@ -59,6 +60,9 @@ struct LanguageSetup {
     // inputs
     wxString dataDir;         // the data folder
     wxString localePath;      // the locale folder, empty when it is missing
+    // When set, asked for the locale folder instead (once to add it to the
+    // catalog search path, once more to list it), as the program does.
+    std::function<wxString()> askLocalePath;
     wxString selected;        // InterfaceLang/Selected (#64)
     wxString installedDeflt = "en";  // default of InterfaceLang/Installed (#63)
     bool audioOnly = false;   // ErrrorFeedback/AudioOnly (#88)
