@@ -7,6 +7,7 @@
 #include "core/wxQvoCmdLine.h"
 #include "core/wxQvoConfig.h"
 #include "platform/Folders.h"
+#include "platform/TextEncoding.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -266,6 +267,7 @@ TEST(StartUp, TemporaryFolderReplacedWhenEmptyOrGone) {
         EXPECT_EQ(g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal, wxFileName::GetTempDir());
         wxString par;
         EXPECT_TRUE(wxGetEnv("PAR_GLOBAL_TEMP", &par));
+        EXPECT_TRUE(platform::CLibraryIsUtf8());
         StopApp();
         EXPECT_EQ(FileValue(IniPath(), "/TempDir/Path"), wxFileName::GetTempDir()) << stored;
     }

@@ -1,3 +1,4 @@
+#include "platform/AssertHandler.h"
 #include "platform/Debugger.h"
 #include "platform/Folders.h"
 #include "platform/PrivateTemp.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/snglinst.h>
 #include <wx/utils.h>
 
@@ -99,4 +101,32 @@ TEST(PlatformSingleInstance, LockInAnExistingFolderOnly) {
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(wxFileName::FileExists(dir + "/x-uET"));
     delete c;
+}
+
+namespace {
+class Recorder : public wxLog {
+public:
+    wxArrayString errors;
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& msg, const wxLogRecordInfo&) override {
+        if (level <= wxLOG_Error) errors.Add(msg);
+    }
+};
+}  // namespace
+
+TEST(PlatformAssertHandler, FailedCheckIsLoggedAsAnErrorAndTheProgramGoesOn) {
+    auto* rec = new Recorder;
+    wxLog* oldLog = wxLog::SetActiveTarget(rec);
+    wxAssertHandler_t oldHandler = wxSetAssertHandler(nullptr);
+    platform::InstallAssertHandler();
+    bool after = false;
+    wxFAIL_MSG("checked on purpose");
+    after = true;
+    wxSetAssertHandler(oldHandler);
+    wxLog::SetActiveTarget(oldLog);
+    EXPECT_TRUE(after);
+    ASSERT_EQ(rec->errors.size(), 1u);
+    EXPECT_TRUE(rec->errors[0].Contains("checked on purpose"));
+    EXPECT_TRUE(rec->errors[0].Contains("PlatformTest.cpp("));
+    delete rec;
 }
