@@ -100,7 +100,7 @@ TEST(Update, ServerFromTheEnvironment) {
     wxSetEnv("WXQVO_UPDATE_SERVER", "evil/path");
     EXPECT_EQ(qvupdate::UpdateServer(), "");
     wxUnsetEnv("WXQVO_UPDATE_SERVER");
-    EXPECT_EQ(qvupdate::UpdateServer(), "");  // nothing is built in
+    EXPECT_EQ(qvupdate::UpdateServer(), WXQVO_BUILT_IN_SERVER);  // the build setting (empty by default)
 }
 
 TEST(Update, AgainstALocalServer) {
@@ -219,6 +219,7 @@ TEST(UpdateCheck, FailureIsReportedAsFailure) {
     }
     // No server configured at all.
     wxUnsetEnv("WXQVO_UPDATE_SERVER");
+    if (!wxString(WXQVO_BUILT_IN_SERVER).empty()) return;
     Shown s;
     bool box = true;
     EXPECT_FALSE(qvupdate::RunCheck(true, box, Ui(s), 1, 2, 3, Short()));
