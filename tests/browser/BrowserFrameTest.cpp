@@ -547,6 +547,17 @@ TEST_F(BrowserFrame, ImageToolsZoomFitAndRotate) {
     EXPECT_TRUE(view->GetShownBitmap().IsOk());
 }
 
+TEST_F(BrowserFrame, ResizingTheViewRefitsToItsHeightInEitherMode) {
+    g_frame->OpenImageFile(Images().dir + "/c.tif");  // 50 x 100
+    ProcessTool(MyFrameBase::ID_FIT_HORIZONTAL, true);
+    MyScrolledImageComponent* view = Peer::View(g_frame);
+    wxSizeEvent size(view->GetSize(), view->GetId());
+    size.SetEventObject(view);
+    view->GetEventHandler()->ProcessEvent(size);
+    EXPECT_EQ(view->GetZoom(), static_cast<double>(static_cast<float>(view->GetSize().y) / 100.0f));
+    EXPECT_TRUE(g_frame->m_bFitHorizontal);  // the mode itself stays
+}
+
 TEST_F(BrowserFrame, FolderRowsAndTheUpRow) {
     g_frame->DisplayDirContent(Images().dir);
     const wxString lastPlace = Pref(IE_LAST_IMAGE_FILE);
