@@ -46,6 +46,17 @@ wxString ReopenLine(const wxDateTime& when) {
     return wxString::Format(_("+[%s] === LOGGING OPENED ===\n"), TimeText(when));
 }
 
+wxString Encodable(const wxString& text) {
+    wxString out;
+    out.reserve(text.length());
+    for (wxUniChar c : text) {
+        const wxUint32 v = c.GetValue();
+        const bool bad = (v >= 0xD800 && v <= 0xDFFF) || v > 0x10FFFF;
+        out += bad ? wxUniChar(0xFFFD) : c;
+    }
+    return out;
+}
+
 wxString OpenFailureText(const wxString& path) {
     return wxString::Format(
         _("Could not initialize the application log (file \"%s\"). \n\nContinue anyway?"), path);
@@ -80,7 +91,7 @@ void MyFileLog::Open(const wxString& path, const wxString& versionLine) {
 
 bool MyFileLog::Write(const wxString& text) {
     if (!IsUsable()) return false;
-    return m_file.Write(text, wxConvUTF8);
+    return m_file.Write(filelog::Encodable(text), wxConvUTF8);
 }
 
 bool MyFileLog::IsUsable() const { return m_file.IsOpened() && !m_file.Error(); }

@@ -37,6 +37,10 @@ wxString FinishBlock(const wxDateTime& when);
 // The line written when a closed log is opened again.
 wxString ReopenLine(const wxDateTime& when);
 
+// `text` with every character that UTF-8 cannot hold (lone surrogates,
+// values beyond U+10FFFF) replaced by U+FFFD, so no record is lost.
+wxString Encodable(const wxString& text);
+
 // The question asked when the log file cannot be opened.
 wxString OpenFailureText(const wxString& path);
 

@@ -151,6 +151,19 @@ TEST_F(FileLogTest, OutsideTextIsNotAFormat) {
     EXPECT_NE(testsupport::ReadFile(path).Find("ERROR: C:\\100%d %s %n.jpg ["), wxNOT_FOUND);
 }
 
+TEST_F(FileLogTest, UnencodableCharactersDoNotLoseTheRecord) {
+    wxString msg = "bad ";
+    msg += wxUniChar(0xD800);  // a lone surrogate
+    msg += wxString::FromUTF8(" caf\xc3\xa9");
+    {
+        MyFileLog log(path, "v");
+        ActiveTarget active(&log);
+        wxLogWarning("%s", msg);
+    }
+    EXPECT_NE(testsupport::ReadFile(path).Find(wxString::FromUTF8("Warning: bad \xef\xbf\xbd caf\xc3\xa9 [")),
+              wxNOT_FOUND);
+}
+
 TEST_F(FileLogTest, TwoRunsAppendTwoBlocks) {
     for (int run = 0; run < 2; ++run) {
         MyFileLog log(path, wxString::Format("run %d", run));
