@@ -11,10 +11,12 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/filehistory.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 
 #include <cstring>
+#include <vector>
 
 struct MyFrameTestPeer {
     static wxTextCtrl* Log(MyFrame& f) { return f.m_textCtrlLog; }
@@ -84,15 +86,65 @@ TEST(RecentImagesMenu, ChoosingADeletedFileTellsAndRemovesIt) {
     ASSERT_EQ(app.m_pFileHistory->GetCount(), 1u);
     EXPECT_EQ(app.m_pFileHistory->GetHistoryFile(0), kept);
 
+    // An existing entry is opened, which puts it back at the top.
+    const wxString other = wxFileName(dir, "other.jpg").GetFullPath();
+    ASSERT_TRUE(testsupport::MakeImage(other));
+    app.m_pFileHistory->AddFileToHistory(other);  // list: other, kept
+    wxCommandEvent second(wxEVT_MENU, wxID_FILE1 + 1);
+    frame->ProcessWindowEvent(second);
+    testsupport::PumpEvents(50);
+    ASSERT_EQ(app.m_pFileHistory->GetCount(), 2u);
+    EXPECT_EQ(app.m_pFileHistory->GetHistoryFile(0), kept);
+    EXPECT_EQ(app.m_pFileHistory->GetHistoryFile(1), other);
+    EXPECT_EQ(frame->m_wsSelectedFileName, kept);
+    EXPECT_EQ(testsupport::Boxes().seen.size(), 1u) << "no further box";
+
     wxCommandEvent beyond(wxEVT_MENU, wxID_FILE1 + 5);
     frame->ProcessWindowEvent(beyond);
-    EXPECT_EQ(app.m_pFileHistory->GetCount(), 1u);
+    EXPECT_EQ(app.m_pFileHistory->GetCount(), 2u);
     EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);
 
     delete frame;
     app.m_pFrame = nullptr;
     app.SaveFileHistory();  // no preferences file: only releases the list
     EXPECT_EQ(app.m_pFileHistory, nullptr);
+}
+
+// The list is written at exit into the preferences file and read back at
+// the next start into the new frame's menu, without the files deleted since.
+TEST(RecentImagesMenu, SavedAtExitAndLoadedAtTheNextStart) {
+    MyApp& app = App();
+    const wxString dir = testsupport::MakeTempDir("restart");
+    const wxString ini = wxFileName(dir, "prefs.ini").GetFullPath();
+    std::vector<wxString> files;
+    for (int i = 0; i < 4; ++i) {
+        files.push_back(wxFileName(dir, wxString::Format("r%d.png", i)).GetFullPath());
+        ASSERT_TRUE(testsupport::MakeImage(files.back()));
+    }
+    app.m_pConfig = new wxFileConfig(wxString(), wxString(), ini, wxString(), wxCONFIG_USE_LOCAL_FILE);
+    MyFrame* frame = static_cast<MyFrame*>(app.CreateMainFrame(wxString()));
+    for (const auto& f : files) app.m_pFileHistory->AddFileToHistory(f);  // r3 r2 r1 r0
+    delete frame;
+    app.m_pFrame = nullptr;
+    app.SaveFileHistory();
+    EXPECT_EQ(app.m_pFileHistory, nullptr);
+    app.m_pConfig->Flush();
+    delete app.m_pConfig;
+
+    ASSERT_TRUE(wxRemoveFile(files[2]));
+    ASSERT_TRUE(wxRemoveFile(files[1]));
+    app.m_pConfig = new wxFileConfig(wxString(), wxString(), ini, wxString(), wxCONFIG_USE_LOCAL_FILE);
+    frame = static_cast<MyFrame*>(app.CreateMainFrame(wxString()));
+    app.LoadFileHistory();
+    ASSERT_EQ(app.m_pFileHistory->GetCount(), 2u);
+    EXPECT_EQ(app.m_pFileHistory->GetHistoryFile(0), files[3]);
+    EXPECT_EQ(app.m_pFileHistory->GetHistoryFile(1), files[0]);
+    EXPECT_EQ(frame->m_menuRecentImages->GetMenuItemCount(), 2u);
+    delete frame;
+    app.m_pFrame = nullptr;
+    app.SaveFileHistory();
+    delete app.m_pConfig;
+    app.m_pConfig = nullptr;
 }
 
 }  // namespace
