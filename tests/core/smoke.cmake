@@ -1,4 +1,3 @@
 wxqvo_add_test(test_core
   SOURCES SmokeTest.cpp
-  LIBS wxqvo_core
 )
