@@ -1,5 +1,7 @@
 #include "MetaTestAnswers.h"
+#include "core/IniPrefs.h"
 #include "metadata/MetaPageRows.h"
+#include "metadata/MetaPropGridFill.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -486,4 +488,24 @@ TEST(MetaRealAnswers, LargeAnswerWithHundredsOfListItems) {
     const MetaPageRows xmp = MetaBuildBlockRows(MetaBlockPage::Xmp, lines, {}, dups);
     ASSERT_NE(ByName(xmp, "XMP-dc:Subject"), nullptr);
     EXPECT_TRUE(ByName(xmp, "XMP-dc:Subject")->value.EndsWith("399 of many"));
+}
+
+TEST(MetaPrefs, ListSeparatorDefaultsKeepNamesWhole) {
+    // Entry 59 takes entry 87's default: the letter "A" would cut "Anna".
+    EXPECT_EQ(g_iniPrefs.data[IE_LIST_ROW_SEPARATOR].dataDefault.wsVal, "|");
+    EXPECT_EQ(g_iniPrefs.data[IE_MULTIVALUE_SEPARATOR].dataDefault.wsVal, "|");
+    const IniPrefs saved = g_iniPrefs;
+    g_iniPrefs.data[IE_LIST_ROW_SEPARATOR].dataCurrent.wsVal.clear();
+    g_iniPrefs.data[IE_BG_MD_DUPS].dataCurrent.wsVal = "not a colour";
+    const MetaPagePrefs prefs = MetaPagePrefsFromIni();
+    EXPECT_EQ(prefs.listSeparators, "|");
+    EXPECT_EQ(prefs.duplicateBg, wxColour("#FFC6FF"));
+    EXPECT_EQ(prefs.workspaceBg, wxColour("#D9FFFF"));
+    EXPECT_EQ(prefs.listLabelBg, wxColour("#FFC6FF"));
+    const MetaPageRows p = All(Answer({"---- XMP-iptcExt ----", "PersonInImage : Anna, Bob"}),
+                               prefs.listSeparators);
+    ASSERT_EQ(p.rows.size(), 3u);
+    ASSERT_EQ(p.rows[2].items.size(), 1u);
+    EXPECT_EQ(p.rows[2].items[0], "Anna, Bob");
+    g_iniPrefs = saved;
 }
