@@ -135,26 +135,7 @@ bool MyApp::OnInit() {
     platform::UseXdgFolders();
     platform::UseUtf8Locale();
     platform::InstallAssertHandler();
-    platform::InstallSessionSignals([] {
-        // A box left open (a log message, a question) would keep the
-        // program alive after its window closed: it is cancelled first.
-        bool endedModal = false;
-        for (wxWindow* w : wxTopLevelWindows) {
-            auto* dlg = wxDynamicCast(w, wxDialog);
-            if (dlg && dlg->IsModal()) {
-                dlg->EndModal(wxID_CANCEL);
-                endedModal = true;
-            }
-        }
-        auto closeMain = [] {
-            wxCloseEvent event(wxEVT_QUERY_END_SESSION);
-            wxGetApp().OnQueryEndSession(event);
-        };
-        if (endedModal)
-            wxGetApp().CallAfter(closeMain);
-        else
-            closeMain();
-    });
+    platform::InstallSessionSignals([] { wxGetApp().EndSessionFromSignal(); });
 
     // 1.
     m_bHaveConfig = false;
@@ -279,7 +260,10 @@ bool MyApp::OnInit() {
                          wxFileName(m_wsDataDir, m_wsAppName + _("-Tips.txt")).GetFullPath());
     }
 
-    // 23.
+    // 23. A session end that came during the start-up closes the window
+    // as soon as the event loop runs.
+    m_bStartupDone = true;
+    if (m_bSessionEnding) CallAfter([this] { EndSessionFromSignal(); });
     return true;
 }
 
@@ -301,6 +285,29 @@ void MyApp::OnQueryEndSession(wxCloseEvent& event) {
 }
 
 void MyApp::OnEndSession(wxCloseEvent& event) { event.Skip(); }
+
+void MyApp::EndSessionFromSignal() {
+    m_bSessionEnding = true;
+    // Open boxes (a log message, a question) would keep the program alive
+    // after its window closed: they are answered with Cancel first.
+    bool endedModal = platform::CancelNativeDialogs() > 0;
+    for (wxWindow* w : wxTopLevelWindows) {
+        auto* dlg = wxDynamicCast(w, wxDialog);
+        if (dlg && dlg->IsModal()) {
+            dlg->EndModal(wxID_CANCEL);
+            endedModal = true;
+        }
+    }
+    if (!m_bStartupDone) return;  // step 23 closes the window
+    auto closeMain = [] {
+        wxCloseEvent event(wxEVT_QUERY_END_SESSION);
+        wxGetApp().OnQueryEndSession(event);
+    };
+    if (endedModal)
+        CallAfter(closeMain);
+    else
+        closeMain();
+}
 
 void MyApp::FitFrameGeometry(wxFrame* frame) {
     long* v[6];

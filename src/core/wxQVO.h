@@ -57,6 +57,9 @@ public:
     void OnQueryEndSession(wxCloseEvent& event);
     // End of the session: lets the event pass on.
     void OnEndSession(wxCloseEvent& event);
+    // SIGTERM/SIGHUP: answers open boxes with Cancel, then closes the main
+    // frame as the end of a session does (once the start-up is done).
+    void EndSessionFromSignal();
 
     // ---- preferences file (core/wxQvoConfig.cpp) ----
     // Opens or creates "<data folder>/<app name>.ini" into m_pConfig and
@@ -149,6 +152,9 @@ public:
     wxProcess* m_pProcess = nullptr;        // the stay-open ExifTool child
 
 private:
+    bool m_bStartupDone = false;    // OnInit reached its last step
+    bool m_bSessionEnding = false;  // a session-end signal arrived
+
     // Step 3: takes the single-instance lock (in the data folder, when it
     // exists); false, after telling the user, when another instance runs.
     bool RefuseSecondInstance();

@@ -11,4 +11,9 @@ namespace platform {
 // cannot end the program. Needs a running application object.
 void InstallSessionSignals(std::function<void()> closeMainWindow);
 
+// Answers every native message box that is open (as its close button
+// would), so that the end of a session is not held up by a question. Returns
+// how many were answered.
+int CancelNativeDialogs();
+
 }  // namespace platform

@@ -384,6 +384,30 @@ TEST(EndToEnd, BuiltProgramStartsInAnEmptyHomeAndSavesWhenClosed) {
     EXPECT_TRUE(text.Contains("[MainFrame]"));
 }
 
+TEST(EndToEnd, SessionEndWhileABoxIsOpenStillSaves) {
+    // A rebuilt preferences file is reported in a box; the end of the
+    // session answers it and closes the program the normal way.
+    const wxString home = testsupport::MakeTempDir("home");
+    const wxString data = home + "/.config/wxQVO";
+    ASSERT_TRUE(wxFileName::Mkdir(data, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(testsupport::WriteFile(data + "/wxQVO.ini", "PrefVersion=x\n[Log]\nVerbosity=9\n"));
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env["HOME"] = home;
+    env.env["XDG_CONFIG_HOME"] = home + "/.config";
+    const long pid = StartProgram(&env);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return wxFileName::FileExists(data + "/wxQVO.ini.bak"); }, 20000));
+    testsupport::PumpEvents(2000);
+    ASSERT_EQ(wxKill(pid, wxSIGTERM), 0);
+    const bool ended = testsupport::PumpUntil([&] { return !wxProcess::Exists(pid); }, 30000);
+    EXPECT_TRUE(ended);
+    if (!ended) wxKill(pid, wxSIGKILL);
+    EXPECT_EQ(FileValue(data + "/wxQVO.ini", "/PrefVersion"), "3");
+    EXPECT_EQ(FileValue(data + "/wxQVO.ini", "/Log/Verbosity"), "4");
+    EXPECT_EQ(testsupport::ReadFile(data + "/wxQVO.ini.bak"), "PrefVersion=x\n[Log]\nVerbosity=9\n");
+}
+
 TEST(StartUp, GeometryFittedToTheDisplay) {
     struct Case {
         long x, y, w, h, sx, sy;
