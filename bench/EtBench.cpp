@@ -114,6 +114,17 @@ struct RawChild {
     }
 };
 
+// What MyFrame::QueryImageMetadata does with the child: drain, one write per
+// line group, then the read up to the complete answer.
+EtAnswer Query(EtChildProcess& child, const std::string& file) {
+    child.Drain();
+    for (const char* part : {"-g1\n", "-s\n"}) child.WriteBytes(part);
+    child.WriteBytes(file + "\n");
+    child.WriteBytes("-echo4\n55\n");
+    child.WriteBytes("-execute55\n");
+    return child.ReadAnswer("55", true);
+}
+
 struct Result {
     double a, b, c;
     size_t bytes;
@@ -128,11 +139,10 @@ Result Measure(const std::string& file, int rounds) {
     }
     auto* child = new EtChildProcess;
     child->Start(EtChildProcess::StayOpenArgv(kExe));
-    const std::vector<wxString> args = {"-g1", "-s", wxString::FromUTF8(file.c_str())};
     // Warm both children up (ExifTool loads its modules on first use).
     for (int i = 0; i < 3; ++i) {
         raw.RoundTrip(file);
-        child->Request(args, "55", true);
+        Query(*child, file);
     }
     std::vector<double> ta, tb, tc;
     for (int i = 0; i < rounds; ++i) {
@@ -141,7 +151,7 @@ Result Measure(const std::string& file, int rounds) {
         r.bytes = raw.RoundTrip(file);
         ta.push_back(Now() - t0);
         t0 = Now();
-        EtAnswer ans = child->Request(args, "55", true);
+        EtAnswer ans = Query(*child, file);
         tb.push_back(Now() - t0);
         if (!ans.IsComplete()) fprintf(stderr, "incomplete answer\n");
     }
