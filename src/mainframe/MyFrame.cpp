@@ -3,6 +3,7 @@
 
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
+#include "exiftool/EtChildProcess.h"
 #include "mainframe/MyFrameApp.h"
 
 #include <wx/display.h>
@@ -222,11 +223,14 @@ MyFrame::~MyFrame() {
 }
 
 void MyFrame::OnMenuFileExit(wxCommandEvent& /*event*/) {
-    // ExifTool ends at the end of its input; the destructor then sends
-    // nothing to it.
+    // The child's input is closed and the frame forgets the process, so the
+    // destructor sends nothing to it. A stay-open ExifTool does not end at
+    // the end of its input: the bridge's child then gets the stop through
+    // its own copy of the input pipe, so it cannot outlive the program.
     if (m_pEtProcess) {
         m_pEtProcess->CloseOutput();
         m_pEtProcess->SetNextHandler(nullptr);
+        if (auto* channel = dynamic_cast<EtChannel*>(m_pEtProcess)) channel->EnsureStopped();
     }
     m_pEtProcess = nullptr;
     m_pEtOutputStream = nullptr;
