@@ -1,5 +1,7 @@
 #include "core/wxQvoHelp.h"
 
+#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -143,7 +145,14 @@ void MyFrame::InitializeHelp() {
     m_wsHelpFile = qvhelp::HelpFilePathFor(install, debugger, wxGetApp().m_wsAppName);
     if (g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal >= 4)
         wxLogMessage("Line: %d Final Path: %s", 216, m_wsHelpFile);
-    wxYield();
+    // Let the shown window paint. Only native UI events: a full yield would
+    // also run idle handlers, and so the frame's deferred start-up, before
+    // the application's start-up has finished.
+    {
+        wxEventLoopGuarantor loop;  // the event loop does not run yet
+        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
+            active->YieldFor(wxEVT_CATEGORY_UI);
+    }
 
     if (wxFileName::FileExists(m_wsHelpFile))
         m_bHelpOk = true;
