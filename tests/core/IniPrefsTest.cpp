@@ -92,3 +92,21 @@ TEST(IniPrefsTable, CopyTakesOnlyTheCurrentValueOfTheEntrysType) {
         }
     }
 }
+
+TEST(IniPrefsTable, PrivateCopyRoundTripLeavesTheGlobalDefaults) {
+    IniPrefs saved;
+    FillIniPrefDefaults(saved);
+    MyApp::CopyIniPrefs(&g_iniPrefs, &saved);  // keep the global current values
+
+    IniPrefs dialogCopy;  // as a dialog holds it: entries default-constructed
+    MyApp::CopyIniPrefs(&g_iniPrefs, &dialogCopy);
+    for (const IniPrefItem& e : dialogCopy.data) EXPECT_TRUE(e.dataDefault.wsVal.empty());
+    dialogCopy.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 7;
+    dialogCopy.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal = "/t";
+    MyApp::CopyIniPrefs(&dialogCopy, &g_iniPrefs);  // the dialog ended with OK
+    EXPECT_EQ(g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal, 7);
+    EXPECT_EQ(g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal, "/t");
+    EXPECT_EQ(g_iniPrefs.data[IE_LOG_VERBOSITY].dataDefault.lVal, 4);
+    EXPECT_EQ(g_iniPrefs.data[IE_EXIFTOOL_PATH].dataDefault.wsVal, "unknown");
+    MyApp::CopyIniPrefs(&saved, &g_iniPrefs);
+}
