@@ -13,7 +13,10 @@
 #include "UpdateTestServer.h"
 
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/image.h>
@@ -223,6 +226,48 @@ TEST(FrameTips, TipAtStartAdvancesTheNextTip) {
     p[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
     g_frame->ShowStartupTip();
     EXPECT_EQ(p[IE_TIP_OF_DAY_NEXT].dataCurrent.lVal, 2);
+}
+
+namespace {
+
+// Saves what `win` shows as a PNG in $WXQVO_SHOT_DIR (when set), for a look.
+void Shot(wxWindow* win, const wxString& name) {
+    wxString dir;
+    if (!wxGetEnv("WXQVO_SHOT_DIR", &dir)) return;
+    wxClientDC dc(win);
+    const wxSize size = win->GetClientSize();
+    wxBitmap bmp(size);
+    wxMemoryDC mem(bmp);
+    mem.Blit(0, 0, size.x, size.y, &dc, 0, 0);
+    mem.SelectObject(wxNullBitmap);
+    bmp.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+}
+
+}  // namespace
+
+TEST(UpdateDialogs, EveryLineFitsTheDialog) {
+    MyUpdateCheckDlg newer(g_frame, wxID_ANY, "Check for Updates");
+    newer.m_staticTextVersion->SetLabel(wxString::Format(newer.m_staticTextVersion->GetLabel(), 1, 10, 0));
+    newer.GetSizer()->Fit(&newer);
+    MyNoUpdateDlg none(g_frame, wxID_ANY, "No Updates Available");
+    for (wxDialog* dlg : {static_cast<wxDialog*>(&newer), static_cast<wxDialog*>(&none)}) {
+        dlg->Show();
+        testsupport::PumpEvents(150);
+        const wxRect inside(wxPoint(0, 0), dlg->GetClientSize());
+        for (wxWindow* child : dlg->GetChildren()) {
+            // The layout gives the no-update dialog's lines no width at all.
+            if (child->GetRect().IsEmpty()) continue;
+            EXPECT_TRUE(inside.Contains(child->GetRect()))
+                << dlg->GetName() << " " << child->GetClassInfo()->GetClassName() << " "
+                << child->GetLabel() << " " << child->GetRect().x << "," << child->GetRect().y << " "
+                << child->GetRect().width << "x" << child->GetRect().height << " in "
+                << inside.width << "x" << inside.height;
+        }
+        Shot(dlg, dlg->GetName());
+        dlg->Hide();
+    }
+    EXPECT_EQ(newer.GetName(), "MyUpdateCheckDlg");
+    EXPECT_EQ(none.GetName(), "MyNoUpdateDlg");
 }
 
 int main(int argc, char** argv) {
