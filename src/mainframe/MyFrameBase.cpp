@@ -576,6 +576,15 @@ void MyFrameBase::BuildPanes() {
         sizer->Add(m_imageComponent, 1, wxEXPAND, border);
         m_panelThumbnail->SetSizer(sizer);
         m_panelThumbnail->Layout();
+        // The pane is never narrower than its six tools (100 pixels cut
+        // three of them off here).
+        const int toolsWidth = m_toolBarImage->GetBestSize().x + 2 * border;
+        wxAuiPaneInfo& pane = m_mgr->GetPane(m_panelThumbnail);
+        if (toolsWidth > pane.min_size.x) {
+            pane.min_size.x = toolsWidth;
+            pane.best_size.x = std::max(pane.best_size.x, toolsWidth);
+            pane.max_size.x = std::max(pane.max_size.x, toolsWidth);
+        }
     }
 
     // 4. Pane "MetadataPanel": the metadata notebook and its pages.
@@ -596,8 +605,9 @@ void MyFrameBase::BuildPanes() {
                                              gridStyle, "wxPropertyGridManager");
             if (*tooltip) grid->SetToolTip(Tr(tooltip));
             s->Add(grid, 1, wxALL | wxEXPAND, border);
+            // No Layout() yet: at the page's start size it would squeeze the
+            // grid's description box below nothing; the notebook lays it out.
             page->SetSizer(s);
-            page->Layout();
         };
 
         // "Metadata"
