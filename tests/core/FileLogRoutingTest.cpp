@@ -2,6 +2,7 @@
 // before the frame exists they reach the file log, while it lives the log
 // pane only, and after its destructor the file again. Also the recent-images
 // menu of the real frame. Brings its own main (the real MyApp).
+#include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "core/wxQvLog.h"
 #include "mainframe/MyFrame.h"
@@ -20,6 +21,8 @@
 
 struct MyFrameTestPeer {
     static wxTextCtrl* Log(MyFrame& f) { return f.m_textCtrlLog; }
+    static wxTextCtrl* TestArgs(MyFrame& f) { return f.m_textCtrlTestArgs; }
+    static wxTextCtrl* TestLog(MyFrame& f) { return f.m_textCtrlTestLog; }
 };
 
 namespace {
@@ -145,6 +148,46 @@ TEST(RecentImagesMenu, SavedAtExitAndLoadedAtTheNextStart) {
     app.SaveFileHistory();
     delete app.m_pConfig;
     app.m_pConfig = nullptr;
+}
+
+// The hidden Test page sends the typed lines (blank ones skipped) and the
+// remembered image through the running stay-open child.
+TEST(TestPage, RunSendsTheTypedLinesAndTheRememberedImage) {
+    MyApp& app = App();
+    const wxString dir = testsupport::MakeTempDir("testpage");
+    const wxString image = wxFileName(dir, "tagged image.jpg").GetFullPath();
+    ASSERT_TRUE(testsupport::MakeImage(image));
+    ASSERT_EQ(testsupport::Exiftool({"-overwrite_original", "-Artist=Test Page Artist", image}).exitCode, 0);
+    wxString cmd;
+    wxProcess* child = app.StartExiftoolChild("/usr/bin/exiftool", cmd);
+    ASSERT_NE(child, nullptr);
+    app.m_pProcess = child;
+    MyFrame* frame = new MyFrame(nullptr, cmd, child, nullptr);
+    app.m_pFrame = frame;
+    testsupport::PumpEvents(100);
+
+    wxString& last = g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal;
+    const wxString saved = last;
+    last = image;
+    frame->m_bImageOpen = false;  // a remembered path is enough
+    MyFrameTestPeer::TestArgs(*frame)->ChangeValue("-s\n\n-Artist\n\n");
+    testsupport::Boxes().Clear();
+    wxCommandEvent run(wxEVT_BUTTON);
+    frame->OnTestRun(run);
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [&] { return MyFrameTestPeer::TestLog(*frame)->GetValue().Find("Test Page Artist") != wxNOT_FOUND; },
+        5000))
+        << MyFrameTestPeer::TestLog(*frame)->GetValue();
+    const wxString out = MyFrameTestPeer::TestLog(*frame)->GetValue();
+    EXPECT_NE(out.Find("Artist"), wxNOT_FOUND) << "-s gives the short tag name";
+    EXPECT_EQ(out.Lower().Find("error"), wxNOT_FOUND) << "no empty argument reached ExifTool: " << out;
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+    last = saved;
+
+    frame->Destroy();
+    testsupport::PumpEvents(200);
+    app.m_pFrame = nullptr;
+    app.m_pProcess = nullptr;
 }
 
 }  // namespace
