@@ -232,6 +232,21 @@ TEST(FrameLifeCycle, ClosingTheWindowOtherwiseAlsoEndsTheChild) {
     EXPECT_TRUE(testsupport::PumpUntil([&] { return !Alive(child); }, 20000));
 }
 
+TEST(FrameLifeCycle, AChildThatDiesLeavesNoDanglingPointer) {
+    FreshDataDir();
+    SetIni(kQuiet);
+    MyFrame* frame = StartApp();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(frame->m_pEtProcess, nullptr);
+    const long child = frame->m_pEtProcess->GetPid();
+    ASSERT_EQ(wxKill(child, wxSIGKILL), 0);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return frame->m_pEtProcess == nullptr; }, 20000));
+    EXPECT_EQ(frame->m_pEtOutputStream, nullptr);
+    EXPECT_EQ(frame->m_pEtInputStream, nullptr);
+    EXPECT_EQ(frame->m_pEtErrorStream, nullptr);
+    StopApp();  // the destructor has no child to talk to
+}
+
 TEST(FrameLifeCycle, IdleStepsRunOnceAndTheCounterStopsAtTen) {
     FreshDataDir();
     SetIni(kQuiet);
