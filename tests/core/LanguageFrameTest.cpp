@@ -9,7 +9,11 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -78,6 +82,30 @@ TEST(LanguageFrame, CommandStoresTheChoiceForTheNextStart) {
         wxString::FromUTF8("Die Oberfl\xC3\xA4" "chensprache \xC3\xA4" "ndert sich nach\n")));
     EXPECT_TRUE(testsupport::Boxes().seen[0].message.EndsWith("wxQVO"));
     EXPECT_EQ(g_frame->m_menuBar->GetMenuLabelText(0), "Datei");
+}
+
+TEST(LanguageFrame, DialogLayout) {
+    MyQvLangDlg dlg(g_frame, wxID_ANY, _("UI Language"), wxDefaultPosition, wxSize(300, 200));
+    for (size_t i = 0; i < g_uiLanguages.size(); ++i)
+        dlg.m_choiceUiLanguage->Insert(g_uiLanguages[i].Description, static_cast<unsigned>(i));
+    dlg.m_choiceUiLanguage->SetSelection(0);
+    dlg.Show();
+    testsupport::PumpEvents(150);
+    EXPECT_EQ(dlg.GetName(), "MyQvLangDlg");
+    EXPECT_EQ(dlg.GetTitle(), wxString::FromUTF8("Oberfl\xC3\xA4" "chensprache"));
+    EXPECT_TRUE(dlg.m_buttonCancel->IsThisEnabled());
+    EXPECT_EQ(dynamic_cast<wxButton*>(dlg.GetDefaultItem()), dlg.m_buttonCancel);
+    wxString dir;
+    if (wxGetEnv("WXQVO_SHOT_DIR", &dir)) {
+        wxClientDC dc(&dlg);
+        const wxSize size = dlg.GetClientSize();
+        wxBitmap bmp(size);
+        wxMemoryDC mem(bmp);
+        mem.Blit(0, 0, size.x, size.y, &dc, 0, 0);
+        mem.SelectObject(wxNullBitmap);
+        bmp.SaveFile(dir + "/MyQvLangDlg.png", wxBITMAP_TYPE_PNG);
+    }
+    dlg.Hide();
 }
 
 int main(int argc, char** argv) {
