@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <set>
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -107,7 +108,12 @@ long EtChildProcess::Start(const std::vector<wxString>& argv, const wxExecuteEnv
     m_ended = m_terminationReported = false;
     const long pid = wxExecute(args.data(), wxEXEC_ASYNC, this, env);
     if (pid <= 0) return 0;
-    if (InputFd() >= 0) m_stdinCopy = ::dup(InputFd());
+    // Our ends of the pipes must not leak into programs started later (a
+    // web view's helper processes, say): one that kept the input open
+    // would keep the child from ever seeing its end.
+    for (int fd : {InputFd(), OutputFd(), ErrorFd()})
+        if (fd >= 0) ::fcntl(fd, F_SETFD, ::fcntl(fd, F_GETFD) | FD_CLOEXEC);
+    if (InputFd() >= 0) m_stdinCopy = ::fcntl(InputFd(), F_DUPFD_CLOEXEC, 3);
     LiveChannels().insert(this);  // constructs the set before the handler is registered
     static const bool registered = std::atexit(StopLiveChildrenAtExit) == 0;
     (void)registered;
@@ -354,14 +360,20 @@ bool EtChannel::Stop(int waitMs) {
     return eof;
 }
 
+void EtChannel::SetStopRequested() {
+    m_stopRequested = true;
+    if (m_stdinCopy >= 0) {
+        ::close(m_stdinCopy);
+        m_stdinCopy = -1;
+    }
+}
+
 void EtChannel::EnsureStopped() {
     if (m_stopRequested || m_ended || m_stdinCopy < 0) return;
-    SetStopRequested();
     static const char stop[] = "-stay_open\n0\n-execute00\n";
     const ssize_t n = ::write(m_stdinCopy, stop, sizeof stop - 1);
     (void)n;  // nothing more can be done for a child that does not listen
-    ::close(m_stdinCopy);
-    m_stdinCopy = -1;
+    SetStopRequested();
 }
 
 wxString EtChannel::TakeAvailable(bool fromStdout) {

@@ -104,7 +104,9 @@ public:
                                 int timeoutMs = kDefaultTimeoutMs);
 
     // Marks the end that follows as expected (the program asked for it).
-    void SetStopRequested() { m_stopRequested = true; }
+    // The copy of the input pipe is then given up, so that closing the
+    // child's input really ends it.
+    void SetStopRequested();
     bool StopRequested() const { return m_stopRequested; }
 
     // The file descriptors of the child's three pipes, -1 when absent.

@@ -292,6 +292,48 @@ TEST(EtFrame, ListTextAndPipedRequestsOfTheStayOpenChild) {
     EXPECT_TRUE(piped.EndsWith("{ready22}\n"));
 }
 
+TEST(EtFrame, AChildThatAnswersAfterTwoSecondsStillFillsThePages) {
+    const wxString exe = ettest::WriteStayOpenStandIn(
+        testsupport::MakeTempDir() + "/slow.sh",
+        "      sleep 2; printf -- '---- ExifTool ----\\nExifToolVersion                 : 12.57\\n'\n"
+        "      printf -- '---- IFD0 ----\\nArtist                          : Late Artist\\n'\n" +
+            ettest::StandInAnswer("---- File ----"));
+    Fixture f(exe);
+    ASSERT_TRUE(f.frame);
+    f.frame->m_textCtrlLog->Clear();
+    f.frame->QueryImageMetadata("/any.jpg");
+    const wxString log = f.Log();
+    EXPECT_TRUE(log.Contains("Artist                          : Late Artist\n")) << log.utf8_string();
+    EXPECT_TRUE(log.EndsWith("{ready55}\n--== Log end --\n"));
+    EXPECT_NE(f.frame->m_pgPageAll, nullptr);
+}
+
+TEST(EtFrame, TheApplicationsLookupAndVersionProbe) {
+    MyApp& app = wxGetApp();
+    wxString version, packager, error;
+    EXPECT_TRUE(app.GetExiftoolInfo("/usr/bin/exiftool", &version, &packager, &error));
+    EXPECT_TRUE(version.StartsWith("12."));
+    EXPECT_EQ(packager, "ExifTool");
+    EXPECT_FALSE(app.GetExiftoolInfo("/no/such/exiftool", &version, &packager, &error));
+    EXPECT_EQ(version, "0.0");
+    EXPECT_EQ(packager, "unknown");
+
+    wxSetEnv("EXIFTOOL_PATH", "/usr/bin/");
+    wxString path = "/somewhere/else";
+    EXPECT_TRUE(app.FindExiftool(path));
+    EXPECT_EQ(path, "/usr/bin/exiftool");
+    wxUnsetEnv("EXIFTOOL_PATH");
+
+    // A configured ExifTool that fails the probe ends the search, unasked.
+    const wxString broken = ettest::WriteScript(testsupport::MakeTempDir() + "/exiftool",
+                                                "echo 'Error: broken' >&2; exit 1\n");
+    path = broken;
+    EXPECT_FALSE(app.FindExiftool(path));
+    path = "unknown";
+    EXPECT_TRUE(app.FindExiftool(path));
+    EXPECT_EQ(path, "/usr/bin/exiftool");
+}
+
 TEST(EtFrame, ClosingTheFrameEndsTheChild) {
     Fixture f;
     ASSERT_TRUE(f.frame);
