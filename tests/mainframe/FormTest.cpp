@@ -111,7 +111,7 @@ void CheckItem(const wxMenuItem* mi, const Item& e) {
         EXPECT_FALSE(mi->IsSubMenu());
         break;
     }
-    if (e.id != wxID_ANY) EXPECT_EQ(mi->GetId(), e.id);
+    if (e.id != wxID_ANY) { EXPECT_EQ(mi->GetId(), e.id); }
     EXPECT_EQ(mi->GetItemLabel(), wxString::FromUTF8(e.label));
     EXPECT_EQ(mi->GetHelp(), wxString::FromUTF8(e.help));
     EXPECT_EQ(mi->GetBitmap().IsOk(), e.bitmap);
@@ -242,7 +242,7 @@ TEST_F(FormFixture, ToolBarsArePanesWithTheirToolsInOrder) {
         EXPECT_EQ(pane.dock_row, e.row);
         // The manager keeps toolbar positions as offsets in the row: only
         // their order is the one given.
-        if (b > 0 && bars[b - 1].row == e.row) EXPECT_GT(pane.dock_pos, panes[b - 1].dock_pos);
+        if (b > 0 && bars[b - 1].row == e.row) { EXPECT_GT(pane.dock_pos, panes[b - 1].dock_pos); }
         EXPECT_FALSE(pane.HasCaption());
         EXPECT_FALSE(pane.HasMaximizeButton() || pane.HasMinimizeButton() || pane.HasPinButton());
         ASSERT_EQ(bar->GetToolCount(), int(e.tools.size()));
@@ -267,7 +267,7 @@ TEST_F(FormFixture, ToolBarsArePanesWithTheirToolsInOrder) {
                 break;
             case Control:
                 ASSERT_NE(item->GetWindow(), nullptr);
-                if (r.id != -1) EXPECT_EQ(item->GetWindow()->GetId(), r.id);
+                if (r.id != -1) { EXPECT_EQ(item->GetWindow()->GetId(), r.id); }
                 break;
             }
         }
@@ -408,8 +408,8 @@ TEST_F(FormFixture, ControlsHaveTheirIdsNamesAndClasses) {
         ASSERT_NE(c.window, nullptr);
         SCOPED_TRACE(c.window->GetName().utf8_string());
         EXPECT_TRUE(c.window->IsKindOf(c.cls)) << c.cls->GetClassName();
-        if (c.id != -1) EXPECT_EQ(c.window->GetId(), c.id);
-        if (c.name) EXPECT_EQ(c.window->GetName(), c.name);
+        if (c.id != -1) { EXPECT_EQ(c.window->GetId(), c.id); }
+        if (c.name) { EXPECT_EQ(c.window->GetName(), c.name); }
         EXPECT_EQ(c.window->GetParent(), c.parent);
     }
     // Labels and states as built.
@@ -438,7 +438,7 @@ TEST_F(FormFixture, ControlsHaveTheirIdsNamesAndClasses) {
     EXPECT_EQ(form->GetStatusBar(), form->m_statusBar);
     EXPECT_EQ(form->GetName(), "MyFrameBase");
     EXPECT_EQ(form->GetBackgroundColour(), wxColour(223, 241, 255));
-    if (form->m_webViewHtml) EXPECT_EQ(form->m_webViewHtml->GetName(), "wxWebView");
+    if (form->m_webViewHtml) { EXPECT_EQ(form->m_webViewHtml->GetName(), "wxWebView"); }
 }
 
 TEST_F(FormFixture, CleanupCheckBoxesInOrderAllUnchecked) {

@@ -96,15 +96,6 @@ bool CloseProgram(long pid) {
         30000);
 }
 
-// The children of a process.
-std::vector<long> Children(long pid) {
-    std::vector<long> kids;
-    std::ifstream f("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
-    long k;
-    while (f >> k) kids.push_back(k);
-    return kids;
-}
-
 // The real start-up in this process; the test's handlers come back after it
 // (the log stays with the log pane).
 MyFrame* StartApp() {
