@@ -81,7 +81,10 @@ void WsSetUpKeywordsTree(wxWindow* panel, wxTreeListCtrl*& tree, const wxString&
                          wxTreeListItem* root) {
     tree = WsCreateKeywordsTree(panel, tree);
     const wxString path = WsCategoriesPath(dataDir);
-    if (!wxFileName::FileExists(path)) wxFAIL_MSG(_("Looking for: ") + path);
+    if (!wxFileName::FileExists(path)) {
+        wxFAIL_MSG(_("Looking for: ") + path);
+        return;  // opening it anyway would only add the toolkit's own error
+    }
     wxArrayString lines;
     if (!WsReadCategoriesFile(path, &lines)) return;
     if (root) *root = tree->GetRootItem();
