@@ -264,6 +264,35 @@ TEST_F(BrowserFrame, ListsFoldersFirstWithSizesDatesAndColours) {
     EXPECT_EQ(fileslist::FindRowByExactName(list, "A.JPG"), -1);
 }
 
+namespace {
+// Collects log records while it is the active target.
+class CaptureLog : public wxLog {
+public:
+    wxArrayString records;
+
+protected:
+    void DoLogRecord(wxLogLevel, const wxString& msg, const wxLogRecordInfo&) override {
+        records.Add(msg);
+    }
+};
+}  // namespace
+
+TEST_F(BrowserFrame, AboveVerbosityFourTheListingLogsEveryName) {
+    auto* capture = new CaptureLog;
+    wxLog* previous = wxLog::SetActiveTarget(capture);
+    g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 5;
+    g_frame->DisplayDirContent(Images().dir + "/sub");
+    g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 4;
+    g_frame->DisplayDirContent(Images().dir);
+    wxLog::SetActiveTarget(previous);
+    const wxArrayString records = capture->records;
+    delete capture;
+    ASSERT_EQ(records.size(), 3u);  // the heading, "..", inner.jpg; nothing at 4
+    EXPECT_EQ(records[0], "Enumerating object files in current directory:");
+    EXPECT_EQ(records[1], "..");
+    EXPECT_EQ(records[2], "inner.jpg");
+}
+
 TEST_F(BrowserFrame, AFolderThatCannotBeReadKeepsTheRowsAndTheirFolder) {
     g_frame->DisplayDirContent(Images().dir);
     const int rows = Peer::List(g_frame)->GetItemCount();
