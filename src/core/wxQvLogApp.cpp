@@ -1,4 +1,4 @@
-// The application object's part of the file log: opening it at start-up.
+// What the application object does with the file log: open it at start-up.
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "core/wxQvLog.h"

@@ -1,4 +1,4 @@
-// The application object's part of the recent-images list: it is read once
+// The application object and the recent-images list: it is read once
 // at start-up, right after the main frame made it, and written once at exit.
 #include "core/wxQVO.h"
 #include "core/wxQvoFileHistory.h"
