@@ -19,6 +19,11 @@ void MyFrame::OnStartupIdle(wxIdleEvent& event) {
     MyApp* app = MyFrameApp();
     const IniPrefItem* p = g_iniPrefs.data;
 
+    // A box shown during the start-up runs its own event loop before the
+    // frame is shown; those idle events do not count, so the deferred steps
+    // (and the tip) come only once the window is on the screen.
+    if (!IsShown()) return;
+
     ++m_idleCount;
     if (app && app->m_bHaveConfig && !m_bStarted && m_idleCount == 4) {
         try {

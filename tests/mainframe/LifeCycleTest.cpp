@@ -269,6 +269,19 @@ TEST(FrameLifeCycle, IdleStepsRunOnceAndTheCounterStopsAtTen) {
     StopApp();
 }
 
+TEST(FrameLifeCycle, IdleEventsBeforeTheWindowIsShownDoNotCount) {
+    FreshDataDir();
+    // A box during the start-up runs its own loop before the frame is shown.
+    MyFrame* frame = new MyFrame(nullptr, wxEmptyString, nullptr, nullptr);
+    for (int i = 0; i < 10; ++i) wxGetApp().ProcessIdle();
+    EXPECT_EQ(frame->m_idleCount, 0);
+    frame->Show();
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return frame->m_idleCount >= 7; }, 10000));
+    frame->Destroy();
+    testsupport::PumpEvents(50);
+    wxGetApp().ProcessIdle();
+}
+
 TEST(FrameLifeCycle, MissingLastDatabaseLeavesTheLabelsEmptyAndWarns) {
     FreshDataDir();
     Entries e = kQuiet;
