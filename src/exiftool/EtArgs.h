@@ -43,11 +43,11 @@ wxString EtDisplayCommand(const std::vector<wxString>& argv);
 wxString EtDecodeUtf8(const char* data, size_t size);
 inline wxString EtDecodeUtf8(const std::string& s) { return EtDecodeUtf8(s.data(), s.size()); }
 
-// Splits decoded answer text into lines at every CR and LF; empty pieces
-// are dropped, pieces of blanks only are kept.
+// Splits decoded answer text into lines at every CR and LF; empty segments
+// are dropped, segments of blanks only are kept.
 wxArrayString EtSplitAnswerLines(const wxString& text);
 
 // Splits the output of a finished one-shot run into lines at LF (a CR
-// before it is removed); empty lines inside are kept, the empty piece after
+// before it is removed); empty lines inside are kept, the empty segment after
 // a final line end is not.
 wxArrayString EtSplitRunLines(const wxString& text);
