@@ -17,7 +17,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/process.h>
-#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <fstream>
@@ -82,18 +81,9 @@ bool Alive(long pid) {
 }
 
 // Ends the program the way the session end does (it closes the window).
-// The pointer is moved over the screen meanwhile: a program that has gone
-// fully idle handles the signal only at its next event.
 bool CloseProgram(long pid) {
     if (wxKill(pid, wxSIGTERM) != 0) return false;
-    wxUIActionSimulator sim;
-    int step = 0;
-    return testsupport::PumpUntil(
-        [&] {
-            sim.MouseMove(200 + (step++ % 2) * 20, 300);
-            return !Alive(pid);
-        },
-        30000);
+    return testsupport::PumpUntil([&] { return !Alive(pid); }, 30000);
 }
 
 // The real start-up in this process; the test's handlers come back after it
