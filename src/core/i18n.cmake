@@ -88,3 +88,28 @@ endif()
 
 add_custom_target(wxqvo_i18n ALL DEPENDS ${wxqvo_i18n_outputs})
 add_dependencies(wxQVO wxqvo_i18n)
+
+# `cmake --build <dir> --target wxqvo_pot` extracts every marked text of src/
+# into <dir>/wxqv.pot, and `--target wxqvo_po_merge` merges that template into
+# each catalog (new texts arrive untranslated; msgmerge keeps the others).
+find_program(WXQVO_XGETTEXT xgettext)
+find_program(WXQVO_MSGMERGE msgmerge)
+if(WXQVO_XGETTEXT AND WXQVO_MSGMERGE)
+  file(GLOB_RECURSE wxqvo_marked_sources CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.inc)
+  add_custom_target(wxqvo_pot
+    COMMAND ${WXQVO_XGETTEXT} --from-code=UTF-8 -C --keyword=_ --keyword=wxTRANSLATE
+            --keyword=wxPLURAL:1,2 --keyword=wxGETTEXT_IN_CONTEXT:1c,2
+            --keyword=wxTRANSLATE_IN_CONTEXT:1c,2 --keyword=wxGETTEXT_IN_CONTEXT_PLURAL:1c,2,3
+            --no-location --sort-output --package-name=wxQVO
+            -o ${CMAKE_BINARY_DIR}/wxqv.pot ${wxqvo_marked_sources}
+    COMMENT "Extracting the marked texts into wxqv.pot"
+    VERBATIM)
+  add_custom_target(wxqvo_po_merge DEPENDS wxqvo_pot)
+  foreach(po ${wxqvo_po_files})
+    add_custom_command(TARGET wxqvo_po_merge POST_BUILD
+      COMMAND ${WXQVO_MSGMERGE} --quiet --update --backup=none --no-location --sort-output
+              ${po} ${CMAKE_BINARY_DIR}/wxqv.pot
+      VERBATIM)
+  endforeach()
+endif()
