@@ -48,6 +48,6 @@ bool MetaIsListTag(const wxString& tagName);
 // The elements of a list value: without a comma the value is the only
 // element; with one it is split at every character of `separators` as the
 // toolkit's tokenizer does in its default mode (runs of white-space
-// separators count as one; otherwise empty pieces between separators are
+// separators count as one; otherwise empty elements between separators are
 // kept and nothing follows the last separator).
 wxArrayString MetaSplitListValue(const wxString& value, const wxString& separators);

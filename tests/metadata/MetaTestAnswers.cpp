@@ -55,7 +55,7 @@ wxArrayString RealAnswer(const wxString& file, std::initializer_list<const char*
     wxArrayString lines;
     if (r.exitCode != 0) return lines;
     for (const wxString& l : r.out) {
-        if (!l.empty()) lines.Add(l);  // the bridge drops empty pieces too
+        if (!l.empty()) lines.Add(l);  // the bridge drops empty lines too
     }
     lines.Add("{ready55}");
     return lines;
