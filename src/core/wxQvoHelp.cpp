@@ -132,6 +132,7 @@ void ShowStartupTip(wxWindow* parent, const wxString& tipsPath, bool& showTips, 
 #include "platform/MessageBox.h"
 
 #include <wx/cshelp.h>
+#include <wx/memconf.h>
 #include <wx/textdlg.h>
 
 wxString MyFrame::GetInstallDir(bool& debugger) { return qvhelp::GetInstallDir(debugger); }
@@ -163,6 +164,10 @@ void MyFrame::InitializeHelp() {
     delete wxHelpProvider::Set(m_pHelpProvider);
 
     m_helpController.SetParentWindow(this);
+    // The help window keeps its size and fonts in a configuration; without
+    // one of its own it would write them into the preferences file.
+    static wxMemoryConfig helpSettings;
+    m_helpController.UseConfig(&helpSettings);
     if (m_bHelpOk && !qvhelp::InitHelpController(m_helpController, m_wsHelpFile)) {
         wxLogMessage("%s", _("Cannot initialize the MS HTML Help system."));
         m_bHelpOk = false;

@@ -22,6 +22,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/memconf.h>
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
@@ -199,7 +200,11 @@ TEST(FrameHelp, MissingBookAtStartAndTheHelpCommand) {
     EXPECT_EQ(Boxes().seen[0].message, "Can't find the Help file: \n" + g_frame->m_wsHelpFile);
     EXPECT_TRUE(Boxes().seen[0].style & wxICON_ERROR);
 
-    // Once the book is where the frame looks, F1 opens its contents.
+    // Once the book is where the frame looks, F1 opens its contents. The
+    // help window keeps its settings out of the preferences file.
+    wxMemoryConfig prefs;
+    wxConfigBase* oldConfig = wxConfigBase::Set(&prefs);
+    g_frame->InitializeHelp();
     g_frame->m_wsHelpFile = WXQVO_BUILD_HELP_BOOK;
     Boxes().Clear();
     g_frame->ProcessWindowEvent(e);
@@ -210,6 +215,8 @@ TEST(FrameHelp, MissingBookAtStartAndTheHelpCommand) {
     EXPECT_TRUE(help->IsShown());
     help->Close(true);
     testsupport::PumpEvents(50);
+    EXPECT_FALSE(prefs.HasGroup("/wxWindows"));
+    wxConfigBase::Set(oldConfig);
 }
 
 TEST(FrameTips, TipAtStartAdvancesTheNextTip) {
