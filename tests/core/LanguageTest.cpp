@@ -94,6 +94,28 @@ TEST(Language, FolderNamesMatchedToLanguages) {
     }
 }
 
+TEST(Language, LocaleFolderThatIsNoFolder) {
+    wxString dir = testsupport::MakeTempDir("inst");
+    wxString notAFolder = dir + "/locale";
+    ASSERT_TRUE(testsupport::WriteFile(notAFolder, "x"));
+    for (bool audioOnly : {false, true}) {
+        Boxes().Clear();
+        qvlang::LanguageSetup setup;
+        setup.localePath = notAFolder;
+        setup.audioOnly = audioOnly;
+        std::vector<wxLanguageInfo> langs;
+        qvlang::BuildLanguageList(setup, langs);
+        EXPECT_TRUE(langs.empty());
+        if (audioOnly) {
+            EXPECT_TRUE(Boxes().seen.empty());  // only the beep
+        } else {
+            ASSERT_EQ(Boxes().seen.size(), 1u);
+            EXPECT_EQ(Boxes().seen[0].message, "Cannot open " + notAFolder);
+            EXPECT_EQ(Boxes().seen[0].caption, "Error");
+        }
+    }
+}
+
 TEST(Language, GermanStartTranslatesMenusAndToolkitTexts) {
     Boxes().Clear();
     qvlang::LanguageSetup setup;
