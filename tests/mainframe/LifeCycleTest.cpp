@@ -261,6 +261,8 @@ TEST(FrameLifeCycle, IdleStepsRunOnceAndTheCounterStopsAtTen) {
 
 TEST(FrameLifeCycle, IdleEventsBeforeTheWindowIsShownDoNotCount) {
     FreshDataDir();
+    wxGetApp().m_wsDataDir = DataDir();  // as the start-up sets it
+    wxGetApp().m_wsAppName = "wxQVO";
     // A box during the start-up runs its own loop before the frame is shown.
     MyFrame* frame = new MyFrame(nullptr, wxEmptyString, nullptr, nullptr);
     for (int i = 0; i < 10; ++i) wxGetApp().ProcessIdle();
