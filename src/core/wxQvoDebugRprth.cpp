@@ -6,6 +6,7 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/thread.h>
 #include <wx/utils.h>
 
 #include <cerrno>
@@ -104,7 +105,11 @@ wxString GenerateReport(wxDebugReport::Context ctx) {
     BusyWindow().reset();
 
     bool accepted = false;
-    if (Preview()) {
+    if (!wxThread::IsMain()) {
+        // No window may be touched from another thread: the report is kept
+        // without asking (it stays on this machine either way).
+        accepted = true;
+    } else if (Preview()) {
         accepted = Preview()(*report);
     } else {
         wxDebugReportPreviewStd preview;
@@ -127,6 +132,12 @@ void HandleFatalException(const wxString& appName) {
     g_inReport = 1;
     EndAtSecondFault();
 
+    if (!wxThread::IsMain()) {
+        // A fault in a worker thread: no busy window, no disabled windows.
+        GenerateReport(wxDebugReport::Context_Exception);
+        std::signal(SIGABRT, SIG_DFL);
+        return;
+    }
     wxBeginBusyCursor();
     {
         wxWindowDisabler disableAll;

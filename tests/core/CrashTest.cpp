@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -45,6 +46,14 @@ int CrashChild(int argc, char** argv) {
     } else {
         // Accept the report as a user pressing "OK" in the preview would.
         qvcrash::SetPreview([](wxDebugReport&) { return true; });
+    }
+    if (std::strcmp(argv[argc - 1], "--in-thread") == 0) {
+        std::thread worker([] {
+            volatile int* nowhere = nullptr;
+            *nowhere = 42;  // the fault, off the GUI thread
+        });
+        worker.join();
+        return 0;
     }
     volatile int* nowhere = nullptr;
     *nowhere = 42;  // the fault
@@ -88,6 +97,28 @@ TEST(Crash, SecondFaultWhileReportingEndsAtOnce) {
     wxArrayString zips;
     wxDir::GetAllFiles(qvcrash::PrivateTempDir(), &zips, "*.zip", wxDIR_FILES);
     EXPECT_TRUE(zips.empty());
+}
+
+namespace {
+
+// The names inside the only ZIP of the private folder.
+wxArrayString ReportEntries() {
+    wxArrayString zips, names;
+    wxDir::GetAllFiles(qvcrash::PrivateTempDir(), &zips, "*.zip", wxDIR_FILES);
+    if (zips.size() != 1) return names;
+    wxFFileInputStream in(zips[0]);
+    wxZipInputStream zip(in);
+    std::unique_ptr<wxZipEntry> e;
+    while (e.reset(zip.GetNextEntry()), e) names.Add(e->GetName());
+    return names;
+}
+
+}  // namespace
+
+TEST(Crash, FaultInAWorkerThreadIsReportedWithoutWindows) {
+    int status = RunChild("--in-thread");
+    EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) != 0)) << status;
+    EXPECT_NE(ReportEntries().Index("timestamp.my"), wxNOT_FOUND);
 }
 
 TEST(Crash, ChildLeavesACompressedReport) {
