@@ -14,6 +14,7 @@
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/fileconf.h>
+#include <wx/filehistory.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/process.h>
@@ -291,6 +292,24 @@ TEST(FrameLifeCycle, MissingLastDatabaseLeavesTheLabelsEmptyAndWarns) {
     EXPECT_EQ(frame->m_statusBar->GetStatusText(3), "");
     EXPECT_EQ(frame->m_pDb, nullptr);
     EXPECT_NE(frame->m_textCtrlLog->GetValue().Find("gone.db3"), wxNOT_FOUND);
+    StopApp();
+}
+
+TEST(FrameLifeCycle, TheStaticTableRoutesTheRecentImagesRange) {
+    FreshDataDir();
+    SetIni(kQuiet);
+    MyFrame* frame = StartApp();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(wxGetApp().m_pFileHistory, nullptr);
+    wxGetApp().m_pFileHistory->AddFileToHistory(DataDir() + "/gone-1.jpg");
+    wxGetApp().m_pFileHistory->AddFileToHistory(DataDir() + "/gone-2.jpg");
+    // The menu's second entry (5052) is the older file: it is gone, so the
+    // recent-images handler tells the user.
+    testsupport::Boxes().Clear();
+    wxCommandEvent pick(wxEVT_MENU, wxID_FILE1 + 1);
+    frame->ProcessWindowEvent(pick);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_NE(testsupport::Boxes().seen[0].message.Find("gone-1.jpg"), wxNOT_FOUND);
     StopApp();
 }
 
