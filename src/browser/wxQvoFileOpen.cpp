@@ -15,6 +15,8 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/settings.h>
+#include <wx/time.h>
 #include <wx/utils.h>
 
 namespace {
@@ -52,6 +54,23 @@ void ReleaseFindHits(Frame& f) {
 }
 }  // namespace
 
+// ---- double clicks on folder rows ----------------------------------------------
+
+namespace {
+// When a click on a folder row lists that folder, the second click of a
+// double click lands on whatever row of the new listing is under the mouse;
+// its activation must not open that row.
+wxLongLong g_rowListingTime = 0;
+
+void NoteRowListing() { g_rowListingTime = wxGetLocalTimeMillis(); }
+
+bool IsSecondClickOfRowListing() {
+    int ms = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+    if (ms <= 0) ms = 500;
+    return g_rowListingTime != 0 && wxGetLocalTimeMillis() - g_rowListingTime <= ms;
+}
+}  // namespace
+
 // ---- folder tree --------------------------------------------------------------
 
 void MyFrame::OnDirTreeSelChanged(wxTreeEvent& event) {
@@ -84,6 +103,7 @@ void MyFrame::OnFilesListItemSelected(wxListEvent& event) {
     } else if (label != "..") {
         // Listed right after this event: the list is not emptied inside the
         // handler of one of its own rows.
+        NoteRowListing();
         CallAfter([this, full] { DisplayDirContent(WithSeparator(full)); });
     } else {
         event.Skip();
@@ -99,6 +119,7 @@ void MyFrame::OnFilesListItemDeselected(wxListEvent&) {
 }
 
 void MyFrame::OnFilesListItemActivated(wxListEvent& event) {
+    if (IsSecondClickOfRowListing()) return;
     const wxString label = m_listCtrlFiles->GetItemText(event.GetIndex());
     const wxString full = fileopen::RowPath(m_wsListedFolder, label);
     if (wxDirExists(full) && label == "..") {

@@ -601,12 +601,30 @@ TEST_F(BrowserFrame, FolderRowsAndTheUpRow) {
     list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     testsupport::PumpEvents(50);
     EXPECT_TRUE(g_frame->m_wsListedFolder.EndsWith("/sub/"));
+    wxMilliSleep(700);  // a double click of its own, not the end of the one on "sub"
     ActivateRow(0);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return g_frame->m_wsListedFolder == Images().dir + "/"; }));
     EXPECT_EQ(Pref(IE_LAST_IMAGE_FILE), Images().dir);
     EXPECT_EQ(Peer::Status(g_frame)->GetStatusText(0), Images().dir);
     EXPECT_EQ(Peer::Tree(g_frame)->GetPath(), Images().dir);
     EXPECT_GE(fileslist::FindRowByExactName(list, "a.jpg"), 0);
+}
+
+TEST_F(BrowserFrame, TheSecondClickOfADoubleClickOnAFolderOpensNothing) {
+    g_frame->DisplayDirContent(Images().dir);
+    wxListCtrl* list = Peer::List(g_frame);
+    list->SetItemState(fileslist::FindRowByExactName(list, "sub"), wxLIST_STATE_SELECTED,
+                       wxLIST_STATE_SELECTED);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return g_frame->m_wsListedFolder.EndsWith("/sub/"); }));
+    // The activation that follows at once lands on the new listing's row 1.
+    ASSERT_EQ(RowText(1, 0), "inner.jpg");
+    ActivateRow(1);
+    EXPECT_FALSE(g_frame->m_bImageOpen);
+    // Later, an activation is the user's own again.
+    wxMilliSleep(700);
+    ActivateRow(1);
+    EXPECT_TRUE(g_frame->m_bImageOpen);
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, Images().dir + "/sub/inner.jpg");
 }
 
 TEST_F(BrowserFrame, TreeSelectionListsTheFolder) {
