@@ -98,14 +98,18 @@ void MyFrame::SetInitialData() {
     if (!gridState.empty() && m_pgMgrMetaWorkspace->GetPageCount() > 0)
         m_pgMgrMetaWorkspace->RestoreEditableState(gridState, wxPropertyGrid::AllStates);
 
+    // The two inner notebooks first: selecting a page moves the focus into
+    // it, and the outer notebook follows the focus to the page holding it,
+    // which would undo its own restored page. A page that is already shown
+    // is not selected again (no change, no event).
     struct Book {
         wxAuiNotebook* book;
         long page;
     };
-    for (const Book& b : {Book{m_auiBookMetadataMain, p[IE_DATA_NOTEBOOK_LAST_OPEN_TAB].dataCurrent.lVal},
-                          Book{m_auiBookMetadataData, p[IE_METADATA_LAST_OPEN_TAB].dataCurrent.lVal},
-                          Book{m_auiBookWorkspace, p[IE_WORKSPACE_LAST_OPEN_TAB].dataCurrent.lVal}}) {
-        if (b.page >= 0 && size_t(b.page) < b.book->GetPageCount())
+    for (const Book& b : {Book{m_auiBookMetadataData, p[IE_METADATA_LAST_OPEN_TAB].dataCurrent.lVal},
+                          Book{m_auiBookWorkspace, p[IE_WORKSPACE_LAST_OPEN_TAB].dataCurrent.lVal},
+                          Book{m_auiBookMetadataMain, p[IE_DATA_NOTEBOOK_LAST_OPEN_TAB].dataCurrent.lVal}}) {
+        if (b.page >= 0 && size_t(b.page) < b.book->GetPageCount() && b.book->GetSelection() != b.page)
             b.book->SetSelection(size_t(b.page));
     }
 

@@ -183,6 +183,7 @@ TEST(FrameLifeCycle, CloseStoresTheWindowStateAndARestartRestoresIt) {
     EXPECT_NE(IniValue("/Perspective/Saved").Find("dock_size(2,0,0)=333"), wxNOT_FOUND);
     EXPECT_EQ(IniValue("/Workspace/LastOpenTab"), "0");
     EXPECT_EQ(IniValue("/SearchCase/Sensitive"), "0");
+    EXPECT_EQ(IniValue("/DataNotebook/LastOpenTab"), "3");  // inner pages do not move it
 }
 
 TEST(FrameLifeCycle, ExitClosesExiftoolsInputAndTheChildEnds) {
