@@ -1,8 +1,11 @@
 // The embedded pictures: every resource name gives a valid bitmap of its
 // size and kind, registered exactly once per run.
+#include "dialogs/MyQvLangDlg.h"
+#include "exiftool/wxQvBaseExiftoolPathDlg.h"
 #include "mainframe/MyFrameBase.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/image.h>
@@ -117,4 +120,20 @@ TEST(EmbeddedBitmaps, InMemoryFilesHaveTheirFormat) {
     EXPECT_EQ(header[0], 'B');
     EXPECT_EQ(header[1], 'M');
     EXPECT_EQ(header[28], 24);
+}
+
+TEST(EmbeddedBitmaps, TheMainWindowAndTheDialogsRegisterThemOnce) {
+    ErrorCounter counter;
+    auto* form = new MyFrameBase(nullptr);
+    {
+        MyQvLangDlg lang(nullptr);
+        wxQvBaseExiftoolPathDlg path(nullptr, wxID_ANY, "path", wxDefaultPosition, wxDefaultSize,
+                                     wxDEFAULT_DIALOG_STYLE);
+    }
+    auto* second = new MyFrameBase(nullptr);
+    EXPECT_EQ(counter.errors, 0);
+    EXPECT_TRUE(GetBaseFrameBitmap("Zoom in").IsOk());
+    second->Destroy();
+    form->Destroy();
+    wxTheApp->ProcessIdle();
 }
