@@ -281,6 +281,9 @@ int MyApp::OnExit() {
 
 void MyApp::OnQueryEndSession(wxCloseEvent& event) {
     if (wxWindow* top = GetTopWindow()) top->Close(true);
+    // The window is deleted at the next idle time; GTK sends idle events
+    // only after other events, and a signal brings none.
+    wxWakeUpIdle();
     event.Skip();
 }
 

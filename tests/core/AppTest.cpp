@@ -384,6 +384,28 @@ TEST(EndToEnd, BuiltProgramStartsInAnEmptyHomeAndSavesWhenClosed) {
     EXPECT_TRUE(text.Contains("[MainFrame]"));
 }
 
+TEST(EndToEnd, SignalClosesTheProgramWhileItSitsIdle) {
+    // With every file of the data folder in place no box opens, so after a
+    // few seconds nothing else happens that would bring an event.
+    const wxString home = testsupport::MakeTempDir("idlehome");
+    const wxString data = home + "/.config/wxQVO";
+    ASSERT_TRUE(wxFileName::Mkdir(data, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_TRUE(testsupport::WriteFile(data + "/wxQvoCategories.txt", "People\n\tAnna\n"));
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env["HOME"] = home;
+    env.env["XDG_CONFIG_HOME"] = home + "/.config";
+    const long pid = StartProgram(&env);
+    ASSERT_GT(pid, 0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return wxFileName::FileExists(data + "/wxQVO.ini"); }, 20000));
+    testsupport::PumpEvents(5000);
+    ASSERT_EQ(wxKill(pid, wxSIGTERM), 0);
+    const bool ended = testsupport::PumpUntil([&] { return !wxProcess::Exists(pid); }, 20000);
+    EXPECT_TRUE(ended);
+    if (!ended) wxKill(pid, wxSIGKILL);
+    EXPECT_TRUE(testsupport::ReadFile(data + "/wxQVO.ini").Contains("[MainFrame]"));
+}
+
 TEST(EndToEnd, SessionEndWhileABoxIsOpenStillSaves) {
     // A rebuilt preferences file is reported in a box; the end of the
     // session answers it and closes the program the normal way.
