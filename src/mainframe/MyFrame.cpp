@@ -141,6 +141,8 @@ MyFrame::~MyFrame() {
     MyApp* app = MyFrameApp();
     IniPrefItem* p = g_iniPrefs.data;
 
+    // Nothing of the deferred start-up may run inside the destructor.
+    Unbind(wxEVT_IDLE, &MyFrame::OnStartupIdle, this);
     m_statusTimer.Stop();
     m_xmlLoadTimer.Stop();
 

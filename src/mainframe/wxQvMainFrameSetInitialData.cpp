@@ -7,6 +7,7 @@
 #include "mainframe/MyFrameApp.h"
 #include "platform/MessageBox.h"
 
+#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -23,6 +24,9 @@ void MyFrame::OnStartupIdle(wxIdleEvent& event) {
     // frame is shown; those idle events do not count, so the deferred steps
     // (and the tip) come only once the window is on the screen.
     if (!IsShown()) return;
+    // A frame that was closed waits for its deletion at idle time; its
+    // start-up must not run any more (it would work on a closing window).
+    if (IsBeingDeleted() || wxPendingDelete.Member(this)) return;
 
     ++m_idleCount;
     if (app && app->m_bHaveConfig && !m_bStarted && m_idleCount == 4) {
