@@ -146,8 +146,11 @@ MyFrame::~MyFrame() {
     m_statusTimer.Stop();
     m_xmlLoadTimer.Stop();
 
-    if (m_bWorkspaceModified)
-        SaveWorkspaceOnExit(p[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal, true);
+    // A workspace file that does not exist yet (a first run records only its
+    // path) is created, or every later start would report it missing.
+    const wxString& wsPath = p[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal;
+    if (m_bWorkspaceModified || (!wsPath.empty() && !wxFileName::FileExists(wsPath)))
+        SaveWorkspaceOnExit(wsPath, true);
     if (m_pEtWorkspaceConfig) {
         delete m_pEtWorkspaceConfig;
         m_pEtWorkspaceConfig = nullptr;

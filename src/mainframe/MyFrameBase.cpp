@@ -303,8 +303,10 @@ void MyFrameBase::BuildToolBars() {
         {&F::m_toolBarHelp, Tool, wxID_HELP, "", "Help", wxTRANSLATE("Show help file"), wxTRANSLATE("Show help file"), nullptr},
         {&F::m_toolBarHelp, Spacer, 0, "", "", "", "", nullptr},
         {&F::m_toolBarSearch, Control, 0, "", "", "", "", [](F& f, wxAuiToolBar* bar) -> wxControl* {
+            // GTK's search entry asks for no room for text when empty; give
+            // it a field one can type into.
             f.m_searchCtrlFind = new wxSearchCtrl(bar, 1031, wxEmptyString, wxDefaultPosition,
-                                                  wxDefaultSize, wxTE_PROCESS_ENTER);
+                                                  wxSize(bar->FromDIP(180), -1), wxTE_PROCESS_ENTER);
             f.m_searchCtrlFind->ShowSearchButton(true);
             f.m_searchCtrlFind->ShowCancelButton(true);
             return f.m_searchCtrlFind;

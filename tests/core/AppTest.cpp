@@ -404,6 +404,9 @@ TEST(EndToEnd, SignalClosesTheProgramWhileItSitsIdle) {
     EXPECT_TRUE(ended);
     if (!ended) wxKill(pid, wxSIGKILL);
     EXPECT_TRUE(testsupport::ReadFile(data + "/wxQVO.ini").Contains("[MainFrame]"));
+    // The workspace file recorded on this first run is created, so the next
+    // start does not report it missing.
+    EXPECT_TRUE(wxFileName::FileExists(data + "/wxQVoWorkspace.ini"));
 }
 
 TEST(EndToEnd, SessionEndWhileABoxIsOpenStillSaves) {
