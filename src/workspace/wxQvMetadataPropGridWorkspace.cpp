@@ -131,13 +131,17 @@ void WsClearPageValues(wxPropertyGridPage* page,
     }
 
     // Children of a row that goes with its own parent are deleted with it.
+    // Decide that for every row before deleting anything: a row under an
+    // earlier one is freed by that deletion and must not be read after it.
     const std::set<wxPGProperty*> doomedParents(parents.begin(), parents.end());
+    std::vector<wxPGProperty*> topParents;
     for (wxPGProperty* p : parents) {
         bool underDoomed = false;
         for (wxPGProperty* a = p->GetParent(); a; a = a->GetParent())
             if (doomedParents.count(a)) underDoomed = true;
-        if (underDoomed) continue;
-
+        if (!underDoomed) topParents.push_back(p);
+    }
+    for (wxPGProperty* p : topParents) {
         std::vector<wxPGProperty*> going;
         CollectDescendants(p, going);
         if (beforeDelete)
