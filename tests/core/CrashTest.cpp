@@ -156,9 +156,12 @@ TEST(Crash, ChildLeavesACompressedReport) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--crash-child") == 0) return CrashChild(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
+    // Listing needs no display (InitGoogleTest takes its flags out of argv).
+    bool listOnly = false;
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) listOnly = true;
+    testing::InitGoogleTest(&argc, argv);
+    if (listOnly) return RUN_ALL_TESTS();
     testsupport::SetUpPrivateEnvironment();
     wxInitializer init(argc, argv);
     int rc = RUN_ALL_TESTS();

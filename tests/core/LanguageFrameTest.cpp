@@ -109,9 +109,12 @@ TEST(LanguageFrame, DialogLayout) {
 }
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
+    // Listing needs no display (InitGoogleTest takes its flags out of argv).
+    bool listOnly = false;
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) listOnly = true;
+    testing::InitGoogleTest(&argc, argv);
+    if (listOnly) return RUN_ALL_TESTS();
 
     testsupport::SetUpPrivateEnvironment();
     SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
