@@ -86,7 +86,9 @@ void MyFrame::SetInitialData() {
     SetupFilesListColumns();
     RestoreFilesListColumnWidths();
 
-    m_dirCtrl->SetFilter("All files (*.*)| *.* |JPG images (*.jpg)|*.jpg");
+    // "*" for all files: here a name need not have a dot, and the tree
+    // matches the pattern as written (blanks included).
+    m_dirCtrl->SetFilter("All files (*)|*|JPG images (*.jpg)|*.jpg");
 
     if (p[IE_LOG_VERBOSITY].dataCurrent.lVal > 4) wxLogMessage("Calling UpdateVolumeInformation!");
 
