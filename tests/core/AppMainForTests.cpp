@@ -30,8 +30,7 @@ void RestoreTestHandlers() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+    if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
     testsupport::SetUpPrivateEnvironment();
     setenv("TZ", "UTC", 1);

@@ -360,8 +360,7 @@ TEST(EtFrame, TheExitCommandEndsTheChild) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+    if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
     testsupport::SetUpPrivateEnvironment();
     SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });

@@ -24,8 +24,7 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return RUN_ALL_TESTS();
+    if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
     testsupport::SetUpPrivateEnvironment();
     wxApp::SetInstance(new TestApp);

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
@@ -41,6 +43,8 @@ wxArrayString ReadLines(wxInputStream* in) {
     return lines;
 }
 }  // namespace
+
+bool ListingTestsOnly() { return GTEST_FLAG_GET(list_tests); }
 
 std::string SetUpPrivateEnvironment() {
     const char* base = getenv("TMPDIR");

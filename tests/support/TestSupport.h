@@ -10,6 +10,10 @@
 
 namespace testsupport {
 
+// For test mains, after testing::InitGoogleTest: true when GoogleTest was
+// only asked to list the tests, which needs no display and no toolkit.
+bool ListingTestsOnly();
+
 // Creates a fresh folder under the process's original temporary folder and
 // points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME and TMPDIR into
 // it, so that nothing a test does touches the user's files. Called once by
