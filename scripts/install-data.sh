@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Puts the tips file, the licence text and the language choice file into the
-# data folder (~/.config/wxQVO, or $XDG_CONFIG_HOME/wxQVO) when they are
+# Puts the tips file, the licence text, the language choice file and a
+# starter keywords categories file into the data folder (~/.config/wxQVO, or $XDG_CONFIG_HOME/wxQVO) when they are
 # missing. A file the user already has is never overwritten.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +16,7 @@ case "$user_lang" in
 esac
 [ -f "resources/locale/$user_lang/wxqv.po" ] || user_lang=en
 
-for name in wxQVO-Tips.txt wxQvo-License.txt wxQvoLang.INI; do
+for name in wxQVO-Tips.txt wxQvo-License.txt wxQvoLang.INI wxQvoCategories.txt; do
   src="resources/data/$name"
   dest="$data_dir/$name"
   # -L too: never write through a link the user (or anyone) left there.
