@@ -22,10 +22,6 @@
 #include <csignal>
 #include <sys/stat.h>
 
-namespace apptest {
-void RestoreTestHandlers();
-}
-
 namespace {
 
 using testsupport::Boxes;
@@ -43,7 +39,7 @@ void ForgetCurrentValues() {
 // start-up installs the program's own.
 bool StartApp() {
     const bool ok = wxGetApp().OnInit();
-    apptest::RestoreTestHandlers();
+    testsupport::RestoreTestHandlers();
     delete wxLog::SetActiveTarget(new wxLogStderr);
     return ok;
 }

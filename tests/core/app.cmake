@@ -1,6 +1,6 @@
 # The real application object, its start-up and its files.
 wxqvo_add_test(test_core_app
-  SOURCES AppMainForTests.cpp AppTest.cpp
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/support/AppTestMain.cpp AppTest.cpp
   OWN_MAIN NEEDS_EXE
 )
 target_compile_definitions(test_core_app PRIVATE WXQVO_OBJCOPY="${CMAKE_OBJCOPY}")

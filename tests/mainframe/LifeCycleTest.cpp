@@ -25,10 +25,6 @@
 #include <utility>
 #include <vector>
 
-namespace frametest {
-void RestoreTestHandlers();
-}
-
 namespace {
 
 using Entries = std::vector<std::pair<wxString, wxString>>;
@@ -91,7 +87,7 @@ bool CloseProgram(long pid) {
 // (the log stays with the log pane).
 MyFrame* StartApp() {
     const bool ok = wxGetApp().OnInit();
-    frametest::RestoreTestHandlers();
+    testsupport::RestoreTestHandlers();
     return ok ? wxGetApp().m_pFrame : nullptr;
 }
 
@@ -103,7 +99,7 @@ void StopApp() {
     wxGetApp().OnExit();
     wxGetApp().m_pFrame = nullptr;
     wxGetApp().m_pProcess = nullptr;
-    frametest::RestoreTestHandlers();
+    testsupport::RestoreTestHandlers();
 }
 
 const Entries kQuiet = {{"/Check4Update/Wanted", "0"}, {"/TipOfDay/Show", "0"}};

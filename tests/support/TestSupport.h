@@ -83,4 +83,9 @@ public:
 
 BoxRecorder& Boxes();
 
+// Only in test programs built on support/AppTestMain.cpp: puts the test's
+// assertion handler and box answering back after the real start-up has
+// installed the program's own.
+void RestoreTestHandlers();
+
 }  // namespace testsupport

@@ -1,6 +1,8 @@
 // Main of the test programs that run the real application object: MyApp is
 // the toolkit's application, but its start-up runs only where a test calls
-// it, so every test can prepare the files and folders it starts with.
+// it, so every test can prepare the files and folders it starts with. The
+// start-up installs the program's own assertion and box handlers; tests put
+// theirs back with testsupport::RestoreTestHandlers().
 #include "core/wxQVO.h"
 #include "platform/Folders.h"
 #include "support/TestSupport.h"
@@ -21,12 +23,12 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 }
 }  // namespace
 
-namespace apptest {
+namespace testsupport {
 void RestoreTestHandlers() {
     wxSetAssertHandler(FailOnAssert);
     SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
 }
-}  // namespace apptest
+}  // namespace testsupport
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -35,7 +37,7 @@ int main(int argc, char** argv) {
     testsupport::SetUpPrivateEnvironment();
     setenv("TZ", "UTC", 1);
     tzset();
-    apptest::RestoreTestHandlers();
+    testsupport::RestoreTestHandlers();
     wxApp::SetInstance(new MyApp);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     wxTheApp->SetAppName("wxQVO");
     platform::UseXdgFolders();
     delete wxLog::SetActiveTarget(new wxLogStderr);
-    apptest::RestoreTestHandlers();
+    testsupport::RestoreTestHandlers();
     int rc = RUN_ALL_TESTS();
     wxEntryCleanup();
     testsupport::TearDownPrivateEnvironment();
