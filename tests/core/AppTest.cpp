@@ -317,6 +317,26 @@ long StartProgram(const wxExecuteEnv* env = nullptr) {
     return wxExecute(argv, wxEXEC_ASYNC, new wxProcess, env);
 }
 
+// Starts the built program with its HOME (and configuration folder) in
+// `home`; `tmp`, when given, becomes its TMPDIR.
+long StartProgramIn(const wxString& home, const wxString& tmp = wxString()) {
+    wxExecuteEnv env;
+    wxGetEnvMap(&env.env);
+    env.env["HOME"] = home;
+    env.env["XDG_CONFIG_HOME"] = home + "/.config";
+    if (!tmp.empty()) env.env["TMPDIR"] = tmp;
+    return StartProgram(&env);
+}
+
+// Sends SIGTERM and waits up to `ms` for the program to end (killing it
+// when it does not); true when it ended by itself.
+bool TerminateAndWait(long pid, int ms) {
+    if (wxKill(pid, wxSIGTERM) != 0) return false;
+    const bool ended = testsupport::PumpUntil([&] { return !wxProcess::Exists(pid); }, ms);
+    if (!ended) wxKill(pid, wxSIGKILL);
+    return ended;
+}
+
 // Answers every box the program shows (any window of it that is not the
 // main window) with Return, as a user would.
 void AnswerBoxes(long pid) {
@@ -365,12 +385,7 @@ TEST(StartUp, SecondInstanceIsRefused) {
 
 TEST(EndToEnd, BuiltProgramStartsInAnEmptyHomeAndSavesWhenClosed) {
     const wxString home = testsupport::MakeTempDir("emptyhome");
-    wxExecuteEnv env;
-    wxGetEnvMap(&env.env);
-    env.env["HOME"] = home;
-    env.env["XDG_CONFIG_HOME"] = home + "/.config";
-    env.env["TMPDIR"] = testsupport::MakeTempDir("tmp");
-    const long pid = StartProgram(&env);
+    const long pid = StartProgramIn(home, testsupport::MakeTempDir("tmp"));
     ASSERT_GT(pid, 0);
     const wxString ini = home + "/.config/wxQVO/wxQVO.ini";
     ASSERT_TRUE(testsupport::PumpUntil([&] { return wxFileName::DirExists(home + "/.config/wxQVO"); }, 20000));
@@ -387,18 +402,11 @@ TEST(EndToEnd, SignalClosesTheProgramWhileItSitsIdle) {
     const wxString data = home + "/.config/wxQVO";
     ASSERT_TRUE(wxFileName::Mkdir(data, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ASSERT_TRUE(testsupport::WriteFile(data + "/wxQvoCategories.txt", "People\n\tAnna\n"));
-    wxExecuteEnv env;
-    wxGetEnvMap(&env.env);
-    env.env["HOME"] = home;
-    env.env["XDG_CONFIG_HOME"] = home + "/.config";
-    const long pid = StartProgram(&env);
+    const long pid = StartProgramIn(home);
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return wxFileName::FileExists(data + "/wxQVO.ini"); }, 20000));
     testsupport::PumpEvents(5000);
-    ASSERT_EQ(wxKill(pid, wxSIGTERM), 0);
-    const bool ended = testsupport::PumpUntil([&] { return !wxProcess::Exists(pid); }, 20000);
-    EXPECT_TRUE(ended);
-    if (!ended) wxKill(pid, wxSIGKILL);
+    EXPECT_TRUE(TerminateAndWait(pid, 20000));
     EXPECT_TRUE(testsupport::ReadFile(data + "/wxQVO.ini").Contains("[MainFrame]"));
     // The workspace file recorded on this first run is created, so the next
     // start does not report it missing.
@@ -412,18 +420,11 @@ TEST(EndToEnd, SessionEndWhileABoxIsOpenStillSaves) {
     const wxString data = home + "/.config/wxQVO";
     ASSERT_TRUE(wxFileName::Mkdir(data, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
     ASSERT_TRUE(testsupport::WriteFile(data + "/wxQVO.ini", "PrefVersion=x\n[Log]\nVerbosity=9\n"));
-    wxExecuteEnv env;
-    wxGetEnvMap(&env.env);
-    env.env["HOME"] = home;
-    env.env["XDG_CONFIG_HOME"] = home + "/.config";
-    const long pid = StartProgram(&env);
+    const long pid = StartProgramIn(home);
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return wxFileName::FileExists(data + "/wxQVO.ini.bak"); }, 20000));
     testsupport::PumpEvents(2000);
-    ASSERT_EQ(wxKill(pid, wxSIGTERM), 0);
-    const bool ended = testsupport::PumpUntil([&] { return !wxProcess::Exists(pid); }, 30000);
-    EXPECT_TRUE(ended);
-    if (!ended) wxKill(pid, wxSIGKILL);
+    EXPECT_TRUE(TerminateAndWait(pid, 30000));
     EXPECT_EQ(FileValue(data + "/wxQVO.ini", "/PrefVersion"), "3");
     EXPECT_EQ(FileValue(data + "/wxQVO.ini", "/Log/Verbosity"), "4");
     EXPECT_EQ(testsupport::ReadFile(data + "/wxQVO.ini.bak"), "PrefVersion=x\n[Log]\nVerbosity=9\n");
