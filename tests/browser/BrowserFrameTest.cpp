@@ -766,16 +766,8 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
-    testsupport::SetUpPrivateEnvironment();
-    SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
-    wxApp::SetInstance(new MyApp);
-    if (!wxEntryStart(argc, argv)) {
-        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
-        return 2;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
+    if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
     wxSetAssertHandler(RecordAssert);
-    wxInitAllImageHandlers();
     FillIniPrefDefaults(g_iniPrefs);
     for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
     g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 4;

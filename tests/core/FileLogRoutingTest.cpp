@@ -196,17 +196,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
-    testsupport::SetUpPrivateEnvironment();
-    SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
-    wxApp::SetInstance(new MyApp);
-    if (!wxEntryStart(argc, argv)) {
-        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
-        return 2;
-    }
+    if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
     // The start-up itself is not run: the tests play the steps the log and
     // the recent images depend on, in the order the start-up has them.
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxInitAllImageHandlers();
     int rc = RUN_ALL_TESTS();
     wxEntryCleanup();
     testsupport::TearDownPrivateEnvironment();

@@ -116,15 +116,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (listOnly) return RUN_ALL_TESTS();
 
-    testsupport::SetUpPrivateEnvironment();
-    SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
-    wxApp::SetInstance(new MyApp);
-    if (!wxEntryStart(argc, argv)) {
-        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
-        return 2;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxInitAllImageHandlers();
+    if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
     // A test program carries no version record: forget the constructor's
     // box about it and give the program a version of its own.
     testsupport::Boxes().Clear();

@@ -362,16 +362,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
-    testsupport::SetUpPrivateEnvironment();
-    SetMessageBoxHook([](const MessageBoxRequest& r) { return testsupport::Boxes().Answer(r); });
-    wxApp::SetInstance(new MyApp);
-    if (!wxEntryStart(argc, argv)) {
-        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
-        return 2;
-    }
+    if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
     g_log = new RecordingLog;
     delete wxLog::SetActiveTarget(g_log);
-    wxInitAllImageHandlers();
     FillIniPrefDefaults(g_iniPrefs);
     for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
     g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/init.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/process.h>
@@ -45,6 +48,19 @@ wxArrayString ReadLines(wxInputStream* in) {
 }  // namespace
 
 bool ListingTestsOnly() { return GTEST_FLAG_GET(list_tests); }
+
+bool StartToolkitWith(wxApp* app, int& argc, char** argv) {
+    SetUpPrivateEnvironment();
+    SetMessageBoxHook([](const MessageBoxRequest& r) { return Boxes().Answer(r); });
+    wxApp::SetInstance(app);
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+        return false;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxInitAllImageHandlers();
+    return true;
+}
 
 std::string SetUpPrivateEnvironment() {
     const char* base = getenv("TMPDIR");

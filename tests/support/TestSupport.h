@@ -2,6 +2,7 @@
 // process, running outside programs, making images and pumping events.
 #pragma once
 
+#include <wx/app.h>
 #include <wx/string.h>
 #include <wx/arrstr.h>
 
@@ -13,6 +14,12 @@ namespace testsupport {
 // For test mains, after testing::InitGoogleTest: true when GoogleTest was
 // only asked to list the tests, which needs no display and no toolkit.
 bool ListingTestsOnly();
+
+// For test mains that run their own application object: the private
+// environment, box answering, the toolkit started with `app`, a log target
+// on standard error and every image handler. False (after saying why on
+// standard error) when the toolkit cannot start.
+bool StartToolkitWith(wxApp* app, int& argc, char** argv);
 
 // Creates a fresh folder under the process's original temporary folder and
 // points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_CACHE_HOME and TMPDIR into
