@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake g++ make pkg-config libgtest-dev libwxgtk3.2-dev libwxgtk-webview3.2-dev
           libwxsqlite3-3.2-dev wx3.2-i18n libsqlite3-dev libcurl4-openssl-dev
-          libimage-exiftool-perl libarchive-zip-perl xvfb xauth imagemagick gettext tango-icon-theme xdotool)
+          libimage-exiftool-perl libarchive-zip-perl xvfb xauth imagemagick gettext tango-icon-theme xdotool python3)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
