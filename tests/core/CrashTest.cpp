@@ -156,12 +156,8 @@ TEST(Crash, ChildLeavesACompressedReport) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--crash-child") == 0) return CrashChild(argc, argv);
-    // Listing needs no display (InitGoogleTest takes its flags out of argv).
-    bool listOnly = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) listOnly = true;
     testing::InitGoogleTest(&argc, argv);
-    if (listOnly) return RUN_ALL_TESTS();
+    if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
     testsupport::SetUpPrivateEnvironment();
     wxInitializer init(argc, argv);
     int rc = RUN_ALL_TESTS();

@@ -6,6 +6,7 @@
 #include "core/wxQvLanguage.h"
 #include "dialogs/MyQvLangDlg.h"
 #include "mainframe/MyFrame.h"
+#include "FrameTestDefaults.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,25 +110,12 @@ TEST(LanguageFrame, DialogLayout) {
 }
 
 int main(int argc, char** argv) {
-    // Listing needs no display (InitGoogleTest takes its flags out of argv).
-    bool listOnly = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) listOnly = true;
     testing::InitGoogleTest(&argc, argv);
-    if (listOnly) return RUN_ALL_TESTS();
+    if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
     if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
-    // A test program carries no version record: forget the constructor's
-    // box about it and give the program a version of its own.
-    testsupport::Boxes().Clear();
-    g_verMajor = 1;
-    g_verMinor = 2;
-    g_verBuild = 3;
+    testsupport::PrepareFrameTestDefaults();
     wxSetAssertHandler(CountAssert);
-    FillIniPrefDefaults(g_iniPrefs);
-    for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
-    g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
-    g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
     g_iniPrefs.data[IE_INTERFACE_LANG_SELECTED].dataCurrent.wsVal = "de";
 
     // The data folder with an installation that recorded German.

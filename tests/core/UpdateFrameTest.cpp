@@ -8,6 +8,7 @@
 #include "dialogs/MyNoUpdateDlg.h"
 #include "dialogs/MyUpdateCheckDlg.h"
 #include "mainframe/MyFrame.h"
+#include "FrameTestDefaults.h"
 #include "support/TestSupport.h"
 
 #include "UpdateTestServer.h"
@@ -278,24 +279,11 @@ TEST(UpdateDialogs, EveryLineFitsTheDialog) {
 }
 
 int main(int argc, char** argv) {
-    // Listing needs no display (InitGoogleTest takes its flags out of argv).
-    bool listOnly = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--gtest_list_tests") == 0) listOnly = true;
     testing::InitGoogleTest(&argc, argv);
-    if (listOnly) return RUN_ALL_TESTS();
+    if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
     if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
-    // A test program carries no version record: forget the constructor's
-    // box about it and give the program a version of its own.
-    testsupport::Boxes().Clear();
-    g_verMajor = 1;
-    g_verMinor = 2;
-    g_verBuild = 3;
-    FillIniPrefDefaults(g_iniPrefs);
-    for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
-    g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
-    g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
+    testsupport::PrepareFrameTestDefaults();
 
     MyApp& app = wxGetApp();
     app.m_wsAppName = "wxQVO";
