@@ -34,23 +34,17 @@ void AppendUtf8(std::string& out, const wxString& s) {
     out.append(b.data(), b.length());
 }
 
-}  // namespace
-
-bool EtArgNeedsCString(const wxString& arg) {
-    if (arg.empty()) return true;  // a plain empty line is skipped by ExifTool
-    if (IsPerlSpace(arg[0]) || arg[0] == '#') return true;
-    if (arg.find_first_of(wxS("\r\n")) != wxString::npos) return true;
-    return OptionBlanksWouldFold(arg);
+// A backslash, a control character or a blank at the end.
+bool WantsCStringInArgFile(const wxString& arg) {
+    if (arg.empty()) return false;
+    if (IsPerlSpace(arg[arg.length() - 1])) return true;
+    for (wxUniChar c : arg)
+        if (c == '\\' || c < 0x20 || c == 0x7F) return true;
+    return false;
 }
 
-bool EtEncodeArgLine(const wxString& arg, std::string& line) {
-    line.clear();
-    if (!EtArgNeedsCString(arg)) {
-        AppendUtf8(line, arg);
-        line += '\n';
-        return true;
-    }
-    if (arg.find_first_of(wxS("$@")) != wxString::npos) return false;
+// The "#[CSTR]" line of `arg`, which must hold neither "$" nor "@".
+void EncodeCString(const wxString& arg, std::string& line) {
     line = "#[CSTR]";
     wxString escaped;
     escaped.reserve(arg.length() + 8);
@@ -68,6 +62,34 @@ bool EtEncodeArgLine(const wxString& arg, std::string& line) {
     }
     AppendUtf8(line, escaped);
     line += '\n';
+}
+
+}  // namespace
+
+bool EtArgNeedsCString(const wxString& arg) {
+    if (arg.empty()) return true;  // a plain empty line is skipped by ExifTool
+    if (IsPerlSpace(arg[0]) || arg[0] == '#') return true;
+    if (arg.find_first_of(wxS("\r\n")) != wxString::npos) return true;
+    return OptionBlanksWouldFold(arg);
+}
+
+bool EtEncodeArgLine(const wxString& arg, std::string& line) {
+    line.clear();
+    if (!EtArgNeedsCString(arg)) {
+        AppendUtf8(line, arg);
+        line += '\n';
+        return true;
+    }
+    if (arg.find_first_of(wxS("$@")) != wxString::npos) return false;
+    EncodeCString(arg, line);
+    return true;
+}
+
+bool EtEncodeArgFileLine(const wxString& arg, std::string& line) {
+    line.clear();
+    if (!WantsCStringInArgFile(arg) || arg.find_first_of(wxS("$@")) != wxString::npos)
+        return EtEncodeArgLine(arg, line);
+    EncodeCString(arg, line);
     return true;
 }
 

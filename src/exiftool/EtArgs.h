@@ -22,6 +22,15 @@ bool EtEncodeArgLine(const wxString& arg, std::string& line);
 // True when EtEncodeArgLine would use the "#[CSTR]" form for `arg`.
 bool EtArgNeedsCString(const wxString& arg);
 
+// The same encoding for a line of an argument file that writes metadata:
+// besides what EtEncodeArgLine puts in the "#[CSTR]" form, a line that
+// holds a backslash, a control character or trailing blanks is written in
+// that form too, so that what ExifTool gets can be read off the file
+// unambiguously. Where that form cannot carry the argument ("$" or "@") and
+// the plain line reaches ExifTool unchanged, the plain line is written.
+// Returns false (and leaves `line` empty) when neither form can carry it.
+bool EtEncodeArgFileLine(const wxString& arg, std::string& line);
+
 // A file path as an argument that ExifTool cannot take for an option: a
 // relative path beginning with "-" gets "./" in front. Other paths are
 // returned unchanged.

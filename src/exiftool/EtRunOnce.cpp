@@ -44,9 +44,17 @@ EtRunResult EtRunOnce(const std::vector<wxString>& argv, const wxExecuteEnv* env
     // A synchronous run with redirected streams: the toolkit collects both
     // streams while it waits, so a large output cannot block the child.
     r.exitCode = wxExecute(args.data(), wxEXEC_SYNC, &proc, env);
-    r.out = EtSplitRunLines(EtDecodeUtf8(ReadAll(proc.GetInputStream())));
+    r.outBytes = ReadAll(proc.GetInputStream());
+    r.out = EtSplitRunLines(EtDecodeUtf8(r.outBytes));
     r.err = EtSplitRunLines(EtDecodeUtf8(ReadAll(proc.GetErrorStream())));
     return r;
+}
+
+bool EtRunFailed(const EtRunResult& r) {
+    if (r.exitCode != 0) return true;
+    for (const wxString& line : r.err)
+        if (line.StartsWith("Error")) return true;
+    return false;
 }
 
 bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, wxString* error,

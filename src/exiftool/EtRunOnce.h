@@ -5,6 +5,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 struct wxExecuteEnv;
@@ -13,6 +14,7 @@ struct EtRunResult {
     long exitCode = -1;  // -1: the program did not start
     wxArrayString out;   // standard-output lines, decoded as UTF-8
     wxArrayString err;   // standard-error lines, decoded as UTF-8
+    std::string outBytes;  // standard output as written (for output kept as a file)
 };
 
 // Runs argv[0] with the arguments argv[1..] (no shell), synchronously with
@@ -20,6 +22,10 @@ struct EtRunResult {
 // argv[0] must be an absolute path to an executable file; otherwise
 // nothing runs and the exit code is -1.
 EtRunResult EtRunOnce(const std::vector<wxString>& argv, const wxExecuteEnv* env = nullptr);
+
+// A run failed: ExifTool did not start, ended with a status other than 0,
+// or wrote a line beginning with "Error" to standard error.
+bool EtRunFailed(const EtRunResult& r);
 
 // The version probe's two runs over an ExifTool at `exe`: its "-ver" line
 // and the packager text (after the first ":" of "-legalcopyright exe",

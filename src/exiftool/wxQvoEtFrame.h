@@ -20,3 +20,14 @@ bool EtEchoWrites();
 
 // Time-out of every stay-open request of the frame, in milliseconds.
 int EtRequestTimeoutMs();
+
+class wxTextCtrl;
+
+// Why a one-shot run did not take place, when it did not.
+enum class EtRunBlock { None, NoParTemp, NoPath, Missing, BadArgs };
+
+// The checks every one-shot run makes before it starts ExifTool (the
+// "PAR_GLOBAL_TEMP" variable when `needParTemp`, a configured and existing
+// executable); shows or logs what the user is told. `appendTo` (may be
+// null) receives the missing-path text.
+EtRunBlock EtCheckBeforeRun(bool needParTemp, wxTextCtrl* appendTo);

@@ -23,39 +23,6 @@ const wxString kNoData = "*** No data received from Exiftool\n";
 
 wxString ExiftoolPath() { return g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal; }
 
-// Why a one-shot run did not take place, when it did not.
-enum class RunBlock { None, NoParTemp, NoPath, Missing, BadArgs };
-
-// The checks every one-shot run makes before it starts ExifTool; shows or
-// logs what the user is told. `appendTo` receives the missing-path text.
-RunBlock CheckBeforeRun(bool needParTemp, wxTextCtrl* appendTo) {
-    if (needParTemp) {
-        wxString value;
-        if (!wxGetEnv("PAR_GLOBAL_TEMP", &value)) {
-            wxQvMessageBox(wxString(_("Exiftool needs the environment variable\n")) +
-                               _("PAR_GLOBAL_TEMP set and it must point to some writable temporary directory\n ") +
-                               _("usually set to C:\\Users\\{Username}\\AppData\\Local\\Temp"),
-                           _("Error"), wxOK);
-            return RunBlock::NoParTemp;
-        }
-        // The "PAR" folder in the program's temporary folder; private to
-        // the user (the folder may be shared).
-        const wxString par = wxFileName(g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal, "PAR").GetFullPath();
-        if (!wxFileName::DirExists(par)) wxFileName::Mkdir(par, 0700);
-    }
-    const wxString exe = ExiftoolPath();
-    if (exe.empty()) {
-        wxLogMessage("%s", _("*!* Exiftool Path was not specified!"));
-        if (appendTo) appendTo->AppendText(_("*!* Exiftool Path was not specified!"));
-        return RunBlock::NoPath;
-    }
-    if (!wxFileName::Exists(exe)) {
-        wxQvMessageBox(_("Cannot find file: ") + exe, _("Error"), wxOK | wxICON_ERROR);
-        return RunBlock::Missing;
-    }
-    return RunBlock::None;
-}
-
 // exe, the program-made argument text split into words, the file.
 bool BuildArgv(const wxString& args, const wxString& file, std::vector<wxString>& argv) {
     std::vector<wxString> words;
@@ -72,6 +39,34 @@ bool BuildArgv(const wxString& args, const wxString& file, std::vector<wxString>
 }
 
 }  // namespace
+
+EtRunBlock EtCheckBeforeRun(bool needParTemp, wxTextCtrl* appendTo) {
+    if (needParTemp) {
+        wxString value;
+        if (!wxGetEnv("PAR_GLOBAL_TEMP", &value)) {
+            wxQvMessageBox(wxString(_("Exiftool needs the environment variable\n")) +
+                               _("PAR_GLOBAL_TEMP set and it must point to some writable temporary directory\n ") +
+                               _("usually set to C:\\Users\\{Username}\\AppData\\Local\\Temp"),
+                           _("Error"), wxOK);
+            return EtRunBlock::NoParTemp;
+        }
+        // The "PAR" folder in the program's temporary folder; private to
+        // the user (the folder may be shared).
+        const wxString par = wxFileName(g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal, "PAR").GetFullPath();
+        if (!wxFileName::DirExists(par)) wxFileName::Mkdir(par, 0700);
+    }
+    const wxString exe = ExiftoolPath();
+    if (exe.empty()) {
+        wxLogMessage("%s", _("*!* Exiftool Path was not specified!"));
+        if (appendTo) appendTo->AppendText(_("*!* Exiftool Path was not specified!"));
+        return EtRunBlock::NoPath;
+    }
+    if (!wxFileName::Exists(exe)) {
+        wxQvMessageBox(_("Cannot find file: ") + exe, _("Error"), wxOK | wxICON_ERROR);
+        return EtRunBlock::Missing;
+    }
+    return EtRunBlock::None;
+}
 
 // ---- the metadata query ----
 
@@ -141,10 +136,12 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
 
 // ---- one-shot runs ----
 
-void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl* out) {
+void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl* out,
+                          EtRunResult* result) {
+    if (result) *result = EtRunResult();
     if (out) out->Clear();
     wxStopWatch sw;
-    if (CheckBeforeRun(true, out) != RunBlock::None) return;
+    if (EtCheckBeforeRun(true, out) != EtRunBlock::None) return;
     std::vector<wxString> argv;
     if (!BuildArgv(args, file, argv)) return;
     const wxString command = EtDisplayCommand(argv);
@@ -152,6 +149,7 @@ void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl
     EtRunResult r = EtRunOnce(argv);
     wxLogStatus("Command \"%s\" terminated after %ldms; exit code %d.", command, sw.Time(),
                 static_cast<int>(r.exitCode));
+    if (result) *result = r;
     if (r.exitCode == -1) {
         if (out) out->AppendText(wxString::Format(_("Exiftool failed for %s ---\n"), file));
         return;
@@ -163,7 +161,7 @@ void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl
 void MyFrame::RunExiftoolDirect(const wxString& file, const wxString& args, wxArrayString& out,
                                 wxArrayString& err) {
     wxStopWatch sw;
-    if (CheckBeforeRun(true, nullptr) != RunBlock::None) return;
+    if (EtCheckBeforeRun(true, nullptr) != EtRunBlock::None) return;
     std::vector<wxString> argv;
     if (!BuildArgv(args, file, argv)) return;
     const wxString command = EtDisplayCommand(argv);
@@ -222,7 +220,7 @@ void MyFrame::OnExiftoolExecute(wxCommandEvent& /*event*/) {
     if (m_checkBoxTargetCurrent->IsChecked())
         words.push_back(EtFileArg(g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal));
     wxStopWatch sw;
-    if (CheckBeforeRun(false, nullptr) != RunBlock::None) return;
+    if (EtCheckBeforeRun(false, nullptr) != EtRunBlock::None) return;
     std::vector<wxString> argv{ExiftoolPath()};
     argv.insert(argv.end(), words.begin(), words.end());
     const wxString command = EtDisplayCommand(argv);

@@ -40,6 +40,7 @@
 
 class MyFrame;
 class MyXmlWorkerThread;
+struct EtRunResult;
 class wxFileConfig;
 class wxHelpProvider;
 class wxLocale;
@@ -126,8 +127,10 @@ public:
                                          wxTextCtrl* outCtrl);
     // Appends to `ctrl` what `stream` can give without waiting.
     void PipeStreamToTextCtrl(wxTextCtrl* ctrl, wxInputStream* stream);
-    // One-shot runs.
-    void RunExiftool(const wxString& file, const wxString& args, wxTextCtrl* out);
+    // One-shot runs. RunExiftool hands what the run gave to `result` when
+    // it is not null (exit code -1 when ExifTool did not run).
+    void RunExiftool(const wxString& file, const wxString& args, wxTextCtrl* out,
+                     EtRunResult* result = nullptr);
     void RunExiftoolDirect(const wxString& file, const wxString& args, wxArrayString& out,
                            wxArrayString& err);
     void ShowExiftoolOutput(const wxString& command, const wxArrayString& lines,
@@ -236,6 +239,30 @@ public:
     wxPropertyGridPage* m_pgPageWorkspace = nullptr;
     wxPGProperty* m_pWsContextProperty = nullptr;  // under the Workspace context menu
     int m_iDupsCount = 0;                          // "-Dups%d" counter
+
+    // Runs ExifTool once with the argument file `argsPath` on `image`; fills
+    // `out` and `err` and `command` (when not null) with the command as
+    // logged. Returns the exit code, -1 when ExifTool did not run.
+    long RunExiftoolWriteToImage(const wxString& image, const wxString& argsPath, wxArrayString& out,
+                                 wxArrayString& err, wxString* command = nullptr);
+    // Logs the lines of one stream ("output" or "errors") of `command`.
+    void ShowExiftoolOutputInLog(const wxString& command, const wxArrayString& lines,
+                                 const wxString& stream);
+    // The eighteen boxes of the Cleanup page, in page order.
+    std::vector<wxCheckBox*> CleanupCheckBoxes();
+    // Sets the eight XMP group boxes of the Cleanup page.
+    void SetCleanUpXmpBoxes(bool state);
+    // After a run that changed the file at `path`: loads it again (keeping
+    // the notebooks' pages) when `reload`, lists its folder and selects its
+    // row, found by exact name. The selection loads it once more and
+    // empties the log and ExifTool output panes.
+    void ReselectChangedImage(const wxString& path, bool reload);
+    // Puts a run's report back after the reselect emptied the panes: each
+    // of `logLines` into the log, `output` at the end of the output pane.
+    void RestoreRunReport(const wxArrayString& logLines, const wxString& output);
+    // A change of a file failed: logs `text` and shows it in an error box,
+    // or only beeps when errors are audio-only (IE_ERROR_FEEDBACK_AUDIO_ONLY).
+    void ReportChangeFailure(const wxString& text);
 
     void OnMenuCreateHtmlFile(wxCommandEvent& event) override;
     void OnFilesListContextMenu(wxContextMenuEvent& event) override;

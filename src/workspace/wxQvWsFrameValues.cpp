@@ -3,7 +3,19 @@
 #include "mainframe/MyFrame.h"
 
 #include "core/IniPrefs.h"
+#include "metadata/MetaWriteArgs.h"
 #include "workspace/wxQvWsPropGrid.h"
+
+#include <wx/propgrid/manager.h>
+
+namespace {
+// What the Write button compares the rows with: the values as the program
+// put them in, after every reset and fill.
+void RememberWorkspaceValues(wxPropertyGridManager* mgr) {
+    const int index = mgr->GetPageByName(kWsPageLabel);
+    if (index >= 0) WsRememberFilledValues(mgr->GetPage(index));
+}
+}  // namespace
 
 void MyFrame::ClearWorkspaceGridValues() {
     if (!m_pgPageWorkspace) return;
@@ -11,10 +23,12 @@ void MyFrame::ClearWorkspaceGridValues() {
     if (index < 0) return;
     WsClearPageValues(m_pgMgrMetaWorkspace->GetPage(index),
                       [this](wxPGProperty* p) { DropWorkspaceRowPointers(p); });
+    RememberWorkspaceValues(m_pgMgrMetaWorkspace);
 }
 
 void MyFrame::ShowExiftoolOutputInWsPropGrid(wxArrayString& lines) {
     WsShowAnswerInPage(m_pgMgrMetaWorkspace, m_pgPageWorkspace, lines, g_workspaceEntries,
                        g_iniPrefs.data[IE_LIST_ROW_SEPARATOR].dataCurrent.wsVal,
                        [this](wxPGProperty* p) { DropWorkspaceRowPointers(p); });
+    RememberWorkspaceValues(m_pgMgrMetaWorkspace);
 }

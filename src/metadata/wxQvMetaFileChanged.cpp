@@ -1,0 +1,42 @@
+// What the write, the delete and the HTML dump do once ExifTool has run on
+// the selected file: show the file again and put their report back, and
+// tell the user when the change failed.
+#include "browser/FileOpenRules.h"
+#include "browser/FilesListView.h"
+#include "core/IniPrefs.h"
+#include "mainframe/MyFrame.h"
+#include "platform/MessageBox.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+void MyFrame::ReselectChangedImage(const wxString& path, bool reload) {
+    if (reload) {
+        const int mainPage = m_auiBookMetadataMain->GetSelection();
+        const int wsPage = m_auiBookWorkspace->GetSelection();
+        LoadImageFile(path);
+        if (mainPage != wxNOT_FOUND) m_auiBookMetadataMain->SetSelection(mainPage);
+        if (wsPage != wxNOT_FOUND) m_auiBookWorkspace->SetSelection(wsPage);
+    }
+    DisplayDirContent(fileopen::FolderOfPath(path));
+    const long row = fileslist::FindRowByExactName(m_listCtrlFiles, wxFileName(path).GetFullName());
+    if (row < 0) return;
+    m_listCtrlFiles->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_listCtrlFiles->EnsureVisible(row);
+}
+
+void MyFrame::RestoreRunReport(const wxArrayString& logLines, const wxString& output) {
+    for (const wxString& line : logLines) wxLogMessage("%s", line);
+    if (!output.empty()) m_textCtrlEtOutput->AppendText(output);
+}
+
+void MyFrame::ReportChangeFailure(const wxString& text) {
+    wxLogMessage("%s", text);
+    if (g_iniPrefs.data[IE_ERROR_FEEDBACK_AUDIO_ONLY].dataCurrent.bVal)
+        wxBell();
+    else
+        wxQvMessageBox(text, _("Error"), wxOK | wxICON_ERROR);
+}
