@@ -37,7 +37,9 @@ bool IsTreeEntry(const WorkspaceEntry& e) {
 }  // namespace
 
 bool WsIsWritableTagName(const wxString& name) {
-    if (name.empty()) return false;
+    // A leading "-" or ":" would make "--NAME" or "-:NAME", which ExifTool
+    // reads as something else than an assignment.
+    if (name.empty() || name[0] == '-' || name[0] == ':') return false;
     for (wxUniChar c : name)
         if (!IsTagChar(c)) return false;
     return true;

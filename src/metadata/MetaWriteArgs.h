@@ -40,7 +40,8 @@ struct WsArgFile {
     wxArrayString notes;
 };
 
-// A name ExifTool takes as a tag name and nothing else: [A-Za-z0-9_:-]+.
+// A name ExifTool takes as a tag name and nothing else: [A-Za-z0-9_:-]+,
+// not beginning with "-" or ":".
 bool WsIsWritableTagName(const wxString& name);
 
 // Builds the file from the page's rows, in their order. Only rows the user

@@ -48,6 +48,33 @@ TEST(EtArgs, ArgumentLinesKeepEveryArgumentWhole) {
     }
 }
 
+TEST(EtArgs, ArgumentFileLinesShowBackslashesControlsAndTrailingBlanksAsCStrings) {
+    const LineCase cases[] = {
+        {L"-Artist=Ann", "-Artist=Ann\n"},
+        {L"-Title=C:\\x", "#[CSTR]-Title=C:\\\\x\n"},
+        {L"-Title=end ", "#[CSTR]-Title=end \n"},
+        {L"-Title=a\tb", "#[CSTR]-Title=a\tb\n"},
+        {L"-Title=a\nb", "#[CSTR]-Title=a\\nb\n"},
+        {L"-Title=\"q\" end ", "#[CSTR]-Title=\\\"q\\\" end \n"},
+        // The C-string form cannot carry "$": the plain line, which is exact.
+        {L"-Title=C:\\$x ", "-Title=C:\\$x \n"},
+        {L"-Title=a\n$b", nullptr},
+        {L"", "#[CSTR]\n"},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        const bool ok = EtEncodeArgFileLine(c.arg, line);
+        SCOPED_TRACE(wxString(c.arg).utf8_string());
+        if (!c.line) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(line.empty());
+        } else {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(line, c.line);
+        }
+    }
+}
+
 TEST(EtArgs, NonAsciiArgumentsAreSentAsUtf8) {
     std::string line;
     ASSERT_TRUE(EtEncodeArgLine(L"/x/Z\u00fcrich \u65e5\u672c.jpg", line));

@@ -22,3 +22,15 @@ wxqvo_add_test(test_metadata_grids
 wxqvo_add_test(test_metadata_frame
   SOURCES MetaFrameTest.cpp MetaTestAnswers.cpp
 )
+# What the Write button and the Cleanup page hand to ExifTool.
+wxqvo_add_test(test_metadata_change_args
+  SOURCES MetaChangeArgsTest.cpp
+    ${CMAKE_SOURCE_DIR}/src/metadata/MetaWriteArgs.cpp
+    ${CMAKE_SOURCE_DIR}/src/metadata/MetaDeleteArgs.cpp
+    ${CMAKE_SOURCE_DIR}/src/exiftool/EtArgs.cpp
+    ${CMAKE_SOURCE_DIR}/src/workspace/WorkspaceEntry.cpp
+    ${CMAKE_SOURCE_DIR}/src/workspace/wxQvWsPropGridSetup.cpp
+    ${CMAKE_SOURCE_DIR}/src/workspace/wxQvWsIniFile.cpp
+    ${CMAKE_SOURCE_DIR}/src/workspace/wxQvMetadataPropGridWorkspace.cpp
+  LIBS wxqvo_platform
+)
