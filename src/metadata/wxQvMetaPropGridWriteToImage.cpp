@@ -5,6 +5,7 @@
 #include "exiftool/EtRunOnce.h"
 #include "exiftool/wxQvoEtFrame.h"
 #include "mainframe/MyFrame.h"
+#include "platform/ReplaceFile.h"
 #include "metadata/MetaWriteArgs.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateTemp.h"
@@ -49,7 +50,7 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
         return;
     }
     // Opened read-only at the user's word: it stays as it is.
-    if (!wxFileName::IsFileWritable(image)) {
+    if (platform::FileIsReadOnly(image)) {
         ReportChangeFailure(wxString::Format(_("%s is read-only: nothing was written."), image));
         return;
     }

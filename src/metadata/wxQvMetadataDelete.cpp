@@ -3,6 +3,7 @@
 #include "exiftool/EtRunOnce.h"
 #include "mainframe/MyFrame.h"
 #include "metadata/MetaDeleteArgs.h"
+#include "platform/ReplaceFile.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -44,7 +45,7 @@ void MyFrame::OnCleanUpExecute(wxCommandEvent& /*event*/) {
 
     EtRunResult result;
     // Opened read-only at the user's word: it stays as it is.
-    const bool readOnly = !wxFileName::IsFileWritable(image);
+    const bool readOnly = platform::FileIsReadOnly(image);
     wxString text;
     for (const wxString& a : CleanupArgs(ticked, m_menuItemNoBackup && m_menuItemNoBackup->IsChecked(),
                                          m_menuItemKeepModDate && m_menuItemKeepModDate->IsChecked()))

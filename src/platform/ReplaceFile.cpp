@@ -35,6 +35,13 @@ bool SameFile(const wxString& a, const wxString& b) {
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+bool FileIsReadOnly(const wxString& path) {
+    struct stat st {};
+    if (::stat(path.fn_str(), &st) != 0) return false;  // a missing file: the run reports it
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return ::access(path.fn_str(), W_OK) != 0;
+}
+
 bool ReplaceFileWithBytes(const wxString& path, const std::string& bytes, wxString* error) {
     const wxFileName target(path);
     const wxString temp = CreateUniqueFile(target.GetPath(), "." + target.GetFullName() + ".", ".part");

@@ -12,6 +12,11 @@ namespace platform {
 // symbolic or hard link counts).
 bool SameFile(const wxString& a, const wxString& b);
 
+// True when the file at `path` may not be changed: we cannot write it, or
+// nobody may (no write permission bit is set: marked read-only, which holds
+// for a program run by the superuser too).
+bool FileIsReadOnly(const wxString& path);
+
 // Writes `bytes` to a new file beside `path` and renames it over `path`
 // once it is complete and flushed, so `path` holds either its old content
 // or all of the new. The new file gets the usual mode of a new file (the

@@ -34,3 +34,8 @@ wxqvo_add_test(test_metadata_change_args
     ${CMAKE_SOURCE_DIR}/src/workspace/wxQvMetadataPropGridWorkspace.cpp
   LIBS wxqvo_platform
 )
+# Write, Cleanup and the HTML dump on the real main frame, with the real ExifTool.
+wxqvo_add_test(test_metadata_change_frame
+  SOURCES ChangeFrameTest.cpp
+  OWN_MAIN
+)

@@ -1,0 +1,582 @@
+// The three commands that change files, on the real main frame with the
+// real ExifTool as its stay-open child and for the one-shot runs: the
+// Write button of the Workspace page, the Cleanup page and the HTML dump.
+// Images are made at test time and read back with a one-shot ExifTool.
+#include "core/IniPrefs.h"
+#include "core/wxQvLog.h"
+#include "core/wxQVO.h"
+#include "mainframe/MyFrame.h"
+#include "metadata/MetaDeleteArgs.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/checkbox.h>
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/propgrid/manager.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+struct MyFrameTestPeer {
+    static wxPropertyGridManager* Ws(MyFrame* f) { return f->m_pgMgrMetaWorkspace; }
+    static wxButton* Write(MyFrame* f) { return f->m_buttonWsWrite; }
+    static wxButton* Delete(MyFrame* f) { return f->m_buttonCleanupExecute; }
+    static wxTextCtrl* Output(MyFrame* f) { return f->m_textCtrlEtOutput; }
+    static wxTextCtrl* Log(MyFrame* f) { return f->m_textCtrlLog; }
+    static wxListCtrl* List(MyFrame* f) { return f->m_listCtrlFiles; }
+    static wxMenuItem* NoBackup(MyFrame* f) { return f->m_menuItemNoBackup; }
+};
+using Peer = MyFrameTestPeer;
+
+namespace {
+
+wxString& Pref(int index) { return g_iniPrefs.data[index].dataCurrent.wsVal; }
+
+std::string Bytes(const wxString& path) {
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Every tag of the file as "group:name" and its value exactly as ExifTool
+// reports it in JSON (binary values as base64), the file's system facts
+// (dates, size, permissions) left out.
+std::map<std::string, std::string> Tags(const wxString& path) {
+    testsupport::RunResult r = testsupport::Exiftool({"-j", "-a", "-G1", "-b", path});
+    std::map<std::string, std::string> tags;
+    for (const wxString& l : r.out) {
+        std::string line = l.utf8_string();
+        const size_t start = line.find('"');
+        const size_t sep = line.find("\": ");
+        if (start == std::string::npos || sep == std::string::npos) continue;
+        const std::string key = line.substr(start + 1, sep - start - 1);
+        if (key.rfind("System:", 0) == 0 || key == "SourceFile") continue;
+        std::string value = line.substr(sep + 3);
+        if (!value.empty() && value.back() == ',') value.pop_back();
+        tags[key] = value;
+    }
+    return tags;
+}
+
+// The tag's value exactly as stored (ExifTool's "-b").
+std::string Raw(const wxString& path, const wxString& tag) {
+    const char* exe = "/usr/bin/exiftool";
+    std::string cmdOut;
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        const std::string t = ("-" + tag).utf8_string();
+        const std::string p = std::string(path.fn_str());
+        execl(exe, exe, "-b", t.c_str(), p.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) cmdOut.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return cmdOut;
+}
+
+// The family-1 groups of the file, without ExifTool's own and the file's.
+std::set<std::string> Groups(const wxString& path) {
+    std::set<std::string> groups;
+    for (const auto& [key, value] : Tags(path)) {
+        const std::string g = key.substr(0, key.find(':'));
+        if (g != "File" && g != "ExifTool" && g != "Composite") groups.insert(g);
+    }
+    return groups;
+}
+
+WorkspaceEntry Entry(const wxString& name, const wxString& group, const wxString& type,
+                     const wxString& listOrTree = "L") {
+    WorkspaceEntry e;
+    e.m_sDisplayName.m_wsName = name;
+    e.m_sEtTagName.m_wsName = name;
+    e.m_sEtParentGroup.m_wsName = group;
+    e.m_sEntryTypeString.m_wsName = type;
+    e.m_sListOrTree.m_wsName = listOrTree;
+    e.m_bEditable = true;
+    return e;
+}
+
+// The round trip's picture: a multi-line description, IPTC keywords in
+// UTF-8 with letters beyond ASCII, two people, a hierarchical subject.
+bool TagRichJpeg(const wxString& path) {
+    if (!testsupport::MakeImage(path)) return false;
+    return testsupport::Exiftool({"-q", "-overwrite_original", "-IPTC:CodedCharacterSet=UTF8",
+                                  wxString::FromUTF8("-IPTC:Keywords=Z\xc3\xbcrich"),
+                                  wxString::FromUTF8("-IPTC:Keywords=K\xc3\xb6ln \xe6\x97\xa5"),
+                                  "-XMP-dc:Description=line one\nline two\n  indented",
+                                  "-XMP-iptcExt:PersonInImage=Ann", "-XMP-iptcExt:PersonInImage=Bob Smith",
+                                  "-XMP-lr:HierarchicalSubject=Places|Europe", "-XMP-dc:Title=Old title",
+                                  "-IFD0:Artist=Ann", path})
+               .exitCode == 0;
+}
+
+// A JPEG with EXIF, GPS, a thumbnail, IPTC, Photoshop, ICC and several XMP groups.
+bool GroupRichJpeg(const wxString& dir, const wxString& path) {
+    if (!testsupport::MakeImage(path) || !testsupport::MakeImage(dir + "/thumb.jpg", 16, 12, "blue"))
+        return false;
+    // A small but valid display profile with one copyright tag.
+    std::string icc(128, '\0');
+    icc.replace(4, 4, "none");
+    icc[8] = 2;
+    icc[9] = 0x10;
+    icc.replace(12, 4, "mntr");
+    icc.replace(16, 4, "RGB ");
+    icc.replace(20, 4, "XYZ ");
+    icc.replace(36, 4, "acsp");
+    const std::string tag = std::string("text") + std::string(4, '\0') + std::string("wxQVO\0\0\0", 8);
+    auto be32 = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    icc += be32(1) + "cprt" + be32(128 + 4 + 12) + be32(static_cast<uint32_t>(tag.size())) + tag;
+    icc.replace(0, 4, be32(static_cast<uint32_t>(icc.size())));
+    if (!testsupport::WriteFile(dir + "/p.icc", icc)) return false;
+    return testsupport::Exiftool({"-q", "-overwrite_original", "-ICC_Profile<=" + dir + "/p.icc",
+                                  "-ThumbnailImage<=" + dir + "/thumb.jpg", "-GPSLatitude=10",
+                                  "-GPSLatitudeRef=N", "-IFD0:Artist=me", "-ExifIFD:UserComment=uc",
+                                  "-IPTC:Keywords=k", "-Photoshop:URL=http://x", "-XMP-dc:Title=t",
+                                  "-XMP-photoshop:City=c", "-XMP-exif:UserComment=u", "-XMP-tiff:Make=m",
+                                  "-XMP-crs:Exposure2012=1", "-XMP-microsoft:LensModel=L",
+                                  "-XMP-pdf:Author=a", "-XMP-acdsee:Notes=n", "-XMP-mediapro:Event=e", path})
+               .exitCode == 0;
+}
+
+void CopyFile(const wxString& from, const wxString& to) {
+    ASSERT_TRUE(wxCopyFile(from, to, true));
+}
+
+// Answers the file chooser with a path, like a user.
+class ChooseFile : public wxExpectModalBase<wxFileDialog> {
+public:
+    ChooseFile(const wxString& path, long* style = nullptr) : m_path(path), m_style(style) {}
+
+protected:
+    int OnInvoked(wxFileDialog* dlg) const override {
+        if (m_style) *m_style = dlg->GetWindowStyle();
+        dlg->SetPath(m_path);
+        testsupport::PumpUntil([&] { return dlg->GetPath() == m_path; }, 3000);
+        return wxID_OK;
+    }
+
+private:
+    wxString m_path;
+    long* m_style;
+};
+
+class ChangeFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::Boxes().Clear();
+        g_workspaceEntries.clear();
+        Pref(IE_EXIFTOOL_PATH) = "/usr/bin/exiftool";
+        Pref(IE_LIST_ROW_SEPARATOR) = ",";
+        g_iniPrefs.data[IE_TEMP_FILES_DELETE].dataCurrent.bVal = true;
+        g_iniPrefs.data[IE_ERROR_FEEDBACK_AUDIO_ONLY].dataCurrent.bVal = false;
+        dir = testsupport::MakeTempDir("change");
+        wxString cmd;
+        wxProcess* p = wxGetApp().StartExiftoolChild("/usr/bin/exiftool", cmd);
+        ASSERT_TRUE(p);
+        wxGetApp().m_pProcess = p;
+        frame = new MyFrame(nullptr, cmd, p, nullptr);
+        wxGetApp().m_pFrame = frame;
+        wxGetApp().SetTopWindow(frame);
+        frame->SetSize(1400, 900);
+        frame->Show();
+        frame->SetupFilesListColumns();
+        // The log goes to the log pane, as the start-up arranges.
+        frame->m_pOldLogTarget = RouteLogToPane(Peer::Log(frame), &frame->m_pLogPaneTarget);
+        testsupport::PumpEvents(100);
+    }
+    void TearDown() override {
+        if (frame) {
+            frame->m_bWorkspaceModified = false;
+            frame->Destroy();
+            testsupport::PumpEvents(100);
+            wxGetApp().m_pFrame = nullptr;
+        }
+        g_workspaceEntries.clear();
+    }
+
+    void UseWorkspace(std::initializer_list<WorkspaceEntry> entries) {
+        g_workspaceEntries.assign(entries.begin(), entries.end());
+        frame->UpdateMainWorkspace();
+    }
+    wxPGProperty* Row(const wxString& name) {
+        return frame->m_pgPageWorkspace ? frame->m_pgPageWorkspace->GetPropertyByName(name) : nullptr;
+    }
+    void Change(const wxString& row, const wxVariant& value) {
+        ASSERT_TRUE(Row(row)) << row;
+        Peer::Ws(frame)->GetGrid()->ChangePropertyValue(Row(row), value);
+    }
+    void Press(wxWindow* button) {
+        wxCommandEvent ev(wxEVT_BUTTON, button->GetId());
+        ev.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(ev);
+        testsupport::PumpEvents(20);
+    }
+    void Tick(wxCheckBox* box, bool state = true) {
+        box->SetValue(state);
+        wxCommandEvent ev(wxEVT_CHECKBOX, box->GetId());
+        ev.SetEventObject(box);
+        ev.SetInt(state ? 1 : 0);
+        box->GetEventHandler()->ProcessEvent(ev);
+    }
+    wxCheckBox* Box(CleanupBox b) { return frame->CleanupCheckBoxes()[b]; }
+    void Menu(int id) {
+        wxCommandEvent ev(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(ev);
+    }
+    wxString BoxTexts() const {
+        wxString all;
+        for (const auto& b : testsupport::Boxes().seen) all += b.message + "\n";
+        return all;
+    }
+
+    wxString dir;
+    MyFrame* frame = nullptr;
+};
+
+// ---- writing ----
+
+TEST_F(ChangeFrame, WriteChangesTheEditedTagAndLeavesEveryOtherByteForByte) {
+    const wxString img = dir + wxString::FromUTF8("/Z\xc3\xbcrich 1.jpg");
+    ASSERT_TRUE(TagRichJpeg(img));
+    UseWorkspace({Entry("Description", "XMP-dc", "LangAlt"), Entry("Keywords", "IPTC", "Bag"),
+                  Entry("PersonInImage", "XMP-iptcExt", "Bag"),
+                  Entry("HierarchicalSubject", "XMP-lr", "Bag", "T"), Entry("Title", "XMP-dc", "LangAlt"),
+                  Entry("Artist", "IFD0", "String")});
+    const auto before = Tags(img);
+    ASSERT_EQ(before.at("XMP-dc:Title"), "\"Old title\"");
+    ASSERT_NE(before.find("XMP-dc:Description"), before.end());
+
+    frame->OpenImageFile(img);
+    ASSERT_EQ(frame->m_wsSelectedFileName, img);
+    ASSERT_EQ(Row("Title")->GetValueAsString(), "Old title");
+    ASSERT_EQ(Row("Artist")->GetValueAsString(), "Ann");
+    Change("Title", wxString::FromUTF8("New title \xe2\x80\x93 K\xc3\xb6ln"));
+    Press(Peer::Write(frame));
+
+    EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+    auto after = Tags(img);
+    EXPECT_EQ(Raw(img, "XMP-dc:Title"), "New title \xe2\x80\x93 K\xc3\xb6ln");
+    after.erase("XMP-dc:Title");
+    auto expected = before;
+    expected.erase("XMP-dc:Title");
+    EXPECT_EQ(after, expected);
+    // The page shows what the image now holds.
+    EXPECT_EQ(Row("Title")->GetValueAsString(), wxString::FromUTF8("New title \xe2\x80\x93 K\xc3\xb6ln"));
+    // The argument file is gone (IE_TEMP_FILES_DELETE), from the private folder.
+    wxArrayString left;
+    wxDir::GetAllFiles(testsupport::TestRoot(), &left, "wxqvo-*.args");
+    EXPECT_TRUE(left.empty());
+}
+
+TEST_F(ChangeFrame, TheArgumentFileIsPrivateAndHoldsOnlyTheChangedRow) {
+    const wxString img = dir + "/a.jpg";
+    ASSERT_TRUE(TagRichJpeg(img));
+    UseWorkspace({Entry("Description", "XMP-dc", "LangAlt"), Entry("Artist", "IFD0", "String"),
+                  Entry("PersonInImage", "XMP-iptcExt", "Bag")});
+    g_iniPrefs.data[IE_TEMP_FILES_DELETE].dataCurrent.bVal = false;
+    frame->OpenImageFile(img);
+    wxArrayString people;
+    people.Add("Ann");
+    people.Add("");
+    people.Add("Cy");
+    Change("PersonInImage", people);
+    Press(Peer::Write(frame));
+
+    wxArrayString files;
+    wxDir::GetAllFiles(testsupport::TestRoot(), &files, "wxqvo-*.args");
+    ASSERT_EQ(files.size(), 1u);
+    const wxString folder = wxFileName(files[0]).GetPath();
+    EXPECT_TRUE(wxFileName(folder).GetFullName().StartsWith("wxQVO-"));
+    struct stat st {};
+    ASSERT_EQ(stat(files[0].fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(Bytes(files[0]), "-sep\n,\n-PersonInImage=Ann\n-PersonInImage=Cy\n");
+    EXPECT_EQ(Tags(img).at("XMP-iptcExt:PersonInImage"), "[\"Ann\",\"Cy\"]");
+    wxRemoveFile(files[0]);
+}
+
+TEST_F(ChangeFrame, HostileValuesAndPathsLandLiterally) {
+    const std::vector<wxString> paths{
+        dir + "/plain.jpg",
+        dir + wxString::FromUTF8("/-$(touch pwned) \"q\" 'a' #\xc3\xbc `id`.jpg"),
+    };
+    const std::vector<wxString> values{
+        "two\nlines", "-leading -all= dash", "#hash", "\"double\" 'single'", "$(touch pwned)",
+        "`touch pwned`; rm -rf x", "  blanks  ", wxString::FromUTF8("Z\xc3\xbcrich \xe6\x97\xa5"),
+        "back\\slash\\", "-Artist=Mallory", "a\n-o\n" + dir + "/out.jpg"};
+    UseWorkspace({Entry("Title", "XMP-dc", "LangAlt"), Entry("Artist", "IFD0", "String")});
+    const wxString cwd = wxGetCwd();
+    for (const wxString& img : paths) {
+        ASSERT_TRUE(TagRichJpeg(img)) << img.utf8_string();
+        for (const wxString& value : values) {
+            SCOPED_TRACE((img + " <- " + value).utf8_string());
+            auto before = Tags(img);
+            frame->OpenImageFile(img);
+            ASSERT_EQ(frame->m_wsSelectedFileName, img);
+            Change("Title", value);
+            Press(Peer::Write(frame));
+            EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+            testsupport::Boxes().Clear();
+            EXPECT_EQ(Raw(img, "XMP-dc:Title"), value.utf8_string());
+            auto after = Tags(img);
+            before.erase("XMP-dc:Title");
+            after.erase("XMP-dc:Title");
+            EXPECT_EQ(after, before);
+            for (const wxString& d : {dir, cwd, testsupport::TestRoot()})
+                EXPECT_FALSE(wxFileExists(d + "/pwned")) << d.utf8_string();
+        }
+    }
+    EXPECT_FALSE(wxFileExists(dir + "/out.jpg"));
+}
+
+TEST_F(ChangeFrame, AFailedWriteIsShownAndItsErrorsStayInTheLogAndTheOutputPane) {
+    const wxString img = dir + "/broken.jpg";
+    ASSERT_TRUE(testsupport::WriteFile(img, "this is no image\n"));
+    UseWorkspace({Entry("Title", "XMP-dc", "LangAlt")});
+    frame->OpenImageFile(img);
+    ASSERT_EQ(frame->m_wsSelectedFileName, img);
+    Change("Title", "x");
+    Press(Peer::Write(frame));
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.Contains("Error")) << BoxTexts().utf8_string();
+    EXPECT_TRUE(Peer::Log(frame)->GetValue().Contains("Write error: Error")) << Peer::Log(frame)->GetValue().utf8_string();
+    EXPECT_TRUE(Peer::Output(frame)->GetValue().Contains("Error")) << Peer::Output(frame)->GetValue().utf8_string();
+    EXPECT_EQ(Bytes(img), "this is no image\n");
+
+    // With audio-only error feedback there is no box.
+    testsupport::Boxes().Clear();
+    g_iniPrefs.data[IE_ERROR_FEEDBACK_AUDIO_ONLY].dataCurrent.bVal = true;
+    Change("Title", "y");
+    Press(Peer::Write(frame));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+    EXPECT_TRUE(Peer::Log(frame)->GetValue().Contains("Write error: Error"));
+}
+
+TEST_F(ChangeFrame, AReadOnlyImageIsNotWrittenOrCleanedAndTheUserIsTold) {
+    const wxString img = dir + "/ro.jpg";
+    ASSERT_TRUE(TagRichJpeg(img));
+    ASSERT_EQ(chmod(img.fn_str(), 0444), 0);
+    const std::string bytes = Bytes(img);
+    UseWorkspace({Entry("Title", "XMP-dc", "LangAlt")});
+    frame->OpenImageFile(img);  // a read-only question is answered Yes
+    ASSERT_EQ(frame->m_wsSelectedFileName, img);
+    testsupport::Boxes().Clear();
+    Change("Title", "x");
+    Press(Peer::Write(frame));
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.Contains("read-only"));
+    testsupport::Boxes().Clear();
+    Tick(Box(kRemoveAll));
+    Press(Peer::Delete(frame));
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.Contains("read-only"));
+    EXPECT_EQ(Bytes(img), bytes);
+    EXPECT_FALSE(wxFileExists(img + "_original"));
+}
+
+// ---- deleting ----
+
+TEST_F(ChangeFrame, TheTickedBoxesDeleteExactlyTheirGroups) {
+    const wxString base = dir + "/base.jpg";
+    ASSERT_TRUE(GroupRichJpeg(dir, base));
+    const std::set<std::string> all = Groups(base);
+    for (const char* g : {"IFD0", "ExifIFD", "GPS", "IFD1", "IPTC", "Photoshop", "ICC_Profile", "JFIF", "XMP-dc",
+                          "XMP-photoshop", "XMP-exif", "XMP-tiff", "XMP-crs", "XMP-microsoft", "XMP-pdf",
+                          "XMP-acdsee", "XMP-mediapro"})
+        ASSERT_TRUE(all.count(g)) << g;
+    const std::set<std::string> exif{"IFD0", "ExifIFD", "GPS", "IFD1"};
+    const std::set<std::string> xmp{"XMP-dc",  "XMP-photoshop", "XMP-exif",   "XMP-tiff",    "XMP-crs",
+                                    "XMP-microsoft", "XMP-pdf", "XMP-acdsee", "XMP-mediapro", "XMP-x"};
+    struct Case {
+        std::vector<wxCheckBox*> ticks;
+        std::set<std::string> gone;
+    };
+    const std::set<std::string> everything = all;
+    const std::vector<Case> cases{
+        {{Box(kRemoveAll)}, everything},
+        {{Box(kRemoveExif)}, exif},
+        {{Box(kExifGps)}, {"GPS"}},
+        {{Box(kExifIfd1)}, {"IFD1"}},
+        {{Box(kExifMakernotes)}, {}},
+        {{Box(kRemoveXmp)}, xmp},
+        {{Box(kXmpPdf), Box(kXmpCrs)}, {"XMP-pdf", "XMP-crs"}},
+        {{Box(kXmpExif), Box(kXmpAcdsee), Box(kXmpMediapro), Box(kXmpPhotoshop),
+          Box(kXmpMicrosoft), Box(kXmpTiff)},
+         {"XMP-exif", "XMP-acdsee", "XMP-mediapro", "XMP-photoshop", "XMP-microsoft", "XMP-tiff"}},
+        {{Box(kIptcAll)}, {"IPTC"}},
+        {{Box(kPhotoshopAll)}, {"Photoshop", "IPTC"}},  // IPTC lives in the Photoshop block
+        {{Box(kJfifAll)}, {"JFIF"}},
+        {{Box(kIccProfile)}, {"ICC_Profile", "ICC-header"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const wxString img = dir + wxString::Format("/case%d.jpg", n++);
+        SCOPED_TRACE(img.utf8_string());
+        CopyFile(base, img);
+        frame->OpenImageFile(img);
+        ASSERT_EQ(frame->m_wsSelectedFileName, img);
+        for (wxCheckBox* box : c.ticks) box->SetValue(true);
+        Press(Peer::Delete(frame));
+        std::set<std::string> expected;
+        for (const std::string& g : all)
+            if (!c.gone.count(g)) expected.insert(g);
+        EXPECT_EQ(Groups(img), expected);
+        for (wxCheckBox* box : frame->CleanupCheckBoxes()) EXPECT_FALSE(box->IsChecked());
+        EXPECT_EQ(frame->m_wsSelectedFileName, img);
+        EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+    }
+}
+
+TEST_F(ChangeFrame, GroupBoxesTickTheBoxesUnderThem) {
+    std::vector<wxCheckBox*> boxes = frame->CleanupCheckBoxes();
+    ASSERT_EQ(boxes.size(), 18u);
+    auto ticked = [&] {
+        int n = 0;
+        for (wxCheckBox* b : boxes) n += b->IsChecked();
+        return n;
+    };
+    Tick(Box(kRemoveAll));
+    EXPECT_EQ(ticked(), 18);
+    Tick(Box(kRemoveAll), false);
+    EXPECT_EQ(ticked(), 0);
+    Tick(Box(kRemoveXmp));
+    EXPECT_EQ(ticked(), 9);
+    EXPECT_TRUE(Box(kXmpPdf)->IsChecked());
+    Tick(Box(kRemoveXmp), false);
+    Tick(Box(kRemoveExif));
+    EXPECT_EQ(ticked(), 4);
+    Tick(Box(kExifGps), false);
+    EXPECT_TRUE(Box(kRemoveExif)->IsChecked());
+    EXPECT_EQ(ticked(), 3);
+}
+
+TEST_F(ChangeFrame, DeletingFromAFileThatIsNoImageShowsItsErrorAfterTheReselect) {
+    const wxString img = dir + "/broken.jpg";
+    ASSERT_TRUE(testsupport::WriteFile(img, "this is no image\n"));
+    frame->OpenImageFile(img);
+    ASSERT_EQ(frame->m_wsSelectedFileName, img);
+    Box(kIptcAll)->SetValue(true);
+    Press(Peer::Delete(frame));
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
+    EXPECT_TRUE(Peer::Output(frame)->GetValue().Contains("Error")) << Peer::Output(frame)->GetValue().utf8_string();
+    EXPECT_TRUE(Peer::Log(frame)->GetValue().Contains("Delete error: Error")) << Peer::Log(frame)->GetValue().utf8_string();
+    EXPECT_FALSE(Box(kIptcAll)->IsChecked());
+}
+
+// ---- the HTML dump ----
+
+TEST_F(ChangeFrame, TheHtmlDumpIsWrittenUnderANameWithBlanksAndQuotes) {
+    const wxString img = dir + "/dumped.jpg";
+    ASSERT_TRUE(TagRichJpeg(img));
+    g_iniPrefs.data[IE_EXIFTOOL_HTML_SHOW_IN_BROWSER].dataCurrent.bVal = false;
+    g_iniPrefs.data[IE_EXIFTOOL_HTML_VERBOSITY].dataCurrent.lVal = 99;  // clamped to 5
+    frame->OpenImageFile(img);
+    const wxString dump = dir + "/my \"dump\" 'x'.html";
+    long style = 0;
+    wxTEST_DIALOG(Menu(MyFrameBase::ID_CREATE_HTML),
+                  ChooseFile(dump, &style));
+    EXPECT_TRUE(style & wxFD_SAVE);
+    const std::string html = Bytes(dump);
+    EXPECT_NE(html.find("<html"), std::string::npos);
+    EXPECT_NE(html.find("</html>"), std::string::npos);
+    EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+    EXPECT_EQ(frame->m_wsSelectedFileName, img);  // the image's row is selected again
+    struct stat st {};
+    ASSERT_EQ(stat(dump.fn_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0600, 0600u);
+
+    // Replacing it asks first; No leaves it as it is.
+    ASSERT_TRUE(testsupport::WriteFile(dump, "OLD"));
+    testsupport::Boxes().answers.push_back(wxNO);
+    wxTEST_DIALOG(Menu(MyFrameBase::ID_CREATE_HTML),
+                  ChooseFile(dump));
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Confirm");
+    EXPECT_EQ(Bytes(dump), "OLD");
+    g_iniPrefs.data[IE_EXIFTOOL_HTML_VERBOSITY].dataCurrent.lVal = 0;
+}
+
+TEST_F(ChangeFrame, TheImageItselfIsNeverTheDump) {
+    const wxString img = dir + "/self.jpg";
+    ASSERT_TRUE(TagRichJpeg(img));
+    ASSERT_EQ(symlink(img.fn_str(), (dir + "/link.html").fn_str()), 0);
+    g_iniPrefs.data[IE_EXIFTOOL_HTML_SHOW_IN_BROWSER].dataCurrent.bVal = false;
+    frame->OpenImageFile(img);
+    const std::string bytes = Bytes(img);
+    for (const wxString& name : {img, dir + "/link.html"}) {
+        testsupport::Boxes().Clear();
+        wxTEST_DIALOG(Menu(MyFrameBase::ID_CREATE_HTML),
+                      ChooseFile(name));
+        ASSERT_EQ(testsupport::Boxes().seen.size(), 1u) << name.utf8_string();
+        EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
+        EXPECT_EQ(Bytes(img), bytes);
+    }
+}
+
+TEST_F(ChangeFrame, AMissingExecutableLeavesAnExistingDumpUntouched) {
+    const wxString img = dir + "/keep.jpg";
+    ASSERT_TRUE(TagRichJpeg(img));
+    g_iniPrefs.data[IE_EXIFTOOL_HTML_SHOW_IN_BROWSER].dataCurrent.bVal = false;
+    frame->OpenImageFile(img);
+    const wxString dump = dir + "/keep.html";
+    ASSERT_TRUE(testsupport::WriteFile(dump, "OLD"));
+    Pref(IE_EXIFTOOL_PATH) = dir + "/no/exiftool";
+    wxTEST_DIALOG(Menu(MyFrameBase::ID_CREATE_HTML),
+                  ChooseFile(dump));
+    Pref(IE_EXIFTOOL_PATH) = "/usr/bin/exiftool";
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("Cannot find file: "));
+    EXPECT_EQ(Bytes(dump), "OLD");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
+
+    if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
+    FillIniPrefDefaults(g_iniPrefs);
+    for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
+    g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
+    g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
+    g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 4;
+    const wxString temp = testsupport::TestRoot() + "/tmp";
+    wxMkdir(temp);
+    g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal = temp;
+    wxSetEnv("PAR_GLOBAL_TEMP", temp);
+    wxGetApp().m_wsAppName = "wxQVO";
+    wxGetApp().m_wsDataDir = testsupport::TestRoot() + "/home/.config/wxQVO";
+    wxMkdir(wxGetApp().m_wsDataDir);
+    const int rc = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    testsupport::TearDownPrivateEnvironment();
+    return rc;
+}
