@@ -17,6 +17,7 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/propgrid/manager.h>
+#include <wx/statusbr.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 
@@ -67,6 +68,7 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
     for (const wxString& note : args.notes) wxLogMessage("%s", note);
     if (args.valueLines == 0) {
         wxLogMessage("%s", _("Nothing to write: no value of the Workspace page was changed."));
+        if (m_statusBar) m_statusBar->SetStatusText(_("Nothing to write: no value was changed."), 0);
         if (!args.notes.empty()) {
             wxString text = _("Nothing was written:");
             for (const wxString& note : args.notes) text += "\n" + note;

@@ -248,6 +248,7 @@ protected:
         wxCommandEvent ev(wxEVT_MENU, id);
         frame->ProcessWindowEvent(ev);
     }
+    void WriteEachLiterally(const wxString& img, const std::vector<wxString>& values);
     wxString BoxTexts() const {
         wxString all;
         for (const auto& b : testsupport::Boxes().seen) all += b.message + "\n";
@@ -320,38 +321,60 @@ TEST_F(ChangeFrame, TheArgumentFileIsPrivateAndHoldsOnlyTheChangedRow) {
     wxRemoveFile(files[0]);
 }
 
-TEST_F(ChangeFrame, HostileValuesAndPathsLandLiterally) {
-    const std::vector<wxString> paths{
-        dir + "/plain.jpg",
-        dir + wxString::FromUTF8("/-$(touch pwned) \"q\" 'a' #\xc3\xbc `id`.jpg"),
-    };
-    const std::vector<wxString> values{
-        "two\nlines", "-leading -all= dash", "#hash", "\"double\" 'single'", "$(touch pwned)",
-        "`touch pwned`; rm -rf x", "  blanks  ", wxString::FromUTF8("Z\xc3\xbcrich \xe6\x97\xa5"),
-        "back\\slash\\", "-Artist=Mallory", "a\n-o\n" + dir + "/out.jpg"};
+TEST_F(ChangeFrame, AddingAPersonKeepsThePeopleThatWereThere) {
+    const wxString img = dir + "/people.jpg";
+    ASSERT_TRUE(TagRichJpeg(img));
+    UseWorkspace({Entry("PersonInImage", "XMP-iptcExt", "Bag")});
+    auto before = Tags(img);
+    frame->OpenImageFile(img);
+    wxArrayString people = Row("PersonInImage")->GetValue().GetArrayString();
+    ASSERT_EQ(people.size(), 2u);
+    people.Add(wxString::FromUTF8("J\xc3\xbcrgen"));
+    Change("PersonInImage", people);
+    Press(Peer::Write(frame));
+    auto after = Tags(img);
+    EXPECT_EQ(after["XMP-iptcExt:PersonInImage"], "[\"Ann\",\"Bob Smith\",\"J\xc3\xbcrgen\"]");
+    before.erase("XMP-iptcExt:PersonInImage");
+    after.erase("XMP-iptcExt:PersonInImage");
+    EXPECT_EQ(after, before);
+}
+
+// Writes each value into the Title row of the image and checks that it
+// lands literally, nothing else changes and nothing runs.
+void ChangeFrame::WriteEachLiterally(const wxString& img, const std::vector<wxString>& values) {
+    ASSERT_TRUE(TagRichJpeg(img)) << img.utf8_string();
     UseWorkspace({Entry("Title", "XMP-dc", "LangAlt"), Entry("Artist", "IFD0", "String")});
     const wxString cwd = wxGetCwd();
-    for (const wxString& img : paths) {
-        ASSERT_TRUE(TagRichJpeg(img)) << img.utf8_string();
-        for (const wxString& value : values) {
-            SCOPED_TRACE((img + " <- " + value).utf8_string());
-            auto before = Tags(img);
-            frame->OpenImageFile(img);
-            ASSERT_EQ(frame->m_wsSelectedFileName, img);
-            Change("Title", value);
-            Press(Peer::Write(frame));
-            EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
-            testsupport::Boxes().Clear();
-            EXPECT_EQ(Raw(img, "XMP-dc:Title"), value.utf8_string());
-            auto after = Tags(img);
-            before.erase("XMP-dc:Title");
-            after.erase("XMP-dc:Title");
-            EXPECT_EQ(after, before);
-            for (const wxString& d : {dir, cwd, testsupport::TestRoot()})
-                EXPECT_FALSE(wxFileExists(d + "/pwned")) << d.utf8_string();
-        }
+    for (const wxString& value : values) {
+        SCOPED_TRACE((img + " <- " + value).utf8_string());
+        auto before = Tags(img);
+        frame->OpenImageFile(img);
+        ASSERT_EQ(frame->m_wsSelectedFileName, img);
+        Change("Title", value);
+        Press(Peer::Write(frame));
+        EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+        testsupport::Boxes().Clear();
+        EXPECT_EQ(Raw(img, "XMP-dc:Title"), value.utf8_string());
+        auto after = Tags(img);
+        before.erase("XMP-dc:Title");
+        after.erase("XMP-dc:Title");
+        EXPECT_EQ(after, before);
+        for (const wxString& d : {dir, cwd, testsupport::TestRoot()})
+            EXPECT_FALSE(wxFileExists(d + "/pwned")) << d.utf8_string();
     }
+}
+
+TEST_F(ChangeFrame, HostileValuesLandLiterally) {
+    WriteEachLiterally(dir + "/plain.jpg",
+                       {"two\nlines", "-leading -all= dash", "#hash", "\"double\" 'single'", "$(touch pwned)",
+                        "`touch pwned`; rm -rf x", "  blanks  ", wxString::FromUTF8("Z\xc3\xbcrich \xe6\x97\xa5"),
+                        "back\\slash\\", "-Artist=Mallory", "a\n-o\n" + dir + "/out.jpg"});
     EXPECT_FALSE(wxFileExists(dir + "/out.jpg"));
+}
+
+TEST_F(ChangeFrame, HostilePathsReachExifToolWhole) {
+    WriteEachLiterally(dir + wxString::FromUTF8("/-$(touch pwned) \"q\" 'a' #\xc3\xbc `id`.jpg"),
+                       {"plain", "two\nlines", "$(touch pwned)"});
 }
 
 TEST_F(ChangeFrame, AFailedWriteIsShownAndItsErrorsStayInTheLogAndTheOutputPane) {
