@@ -36,6 +36,13 @@ wxString WithSeparator(const wxString& folder) {
 struct KeptPages {
     int main = wxNOT_FOUND, workspace = wxNOT_FOUND;
 };
+
+// Selects `page` again when another is in front. Selecting the page that is
+// in front gives its tab the focus, and the focus brings the notebook's own
+// page of the outer notebook forward.
+void RestorePages(wxAuiNotebook* book, int page) {
+    if (page != wxNOT_FOUND && book->GetSelection() != page) book->SetSelection(page);
+}
 }  // namespace
 
 // ---- status, pages, hit lists ------------------------------------------------
@@ -266,8 +273,8 @@ void MyFrame::SelectImageFile(const wxString& path) {
     kept.main = m_auiBookMetadataMain->GetSelection();
     kept.workspace = m_auiBookWorkspace->GetSelection();
     LoadImageFile(path);
-    if (kept.main != wxNOT_FOUND) m_auiBookMetadataMain->SetSelection(kept.main);
-    if (kept.workspace != wxNOT_FOUND) m_auiBookWorkspace->SetSelection(kept.workspace);
+    RestorePages(m_auiBookMetadataMain, kept.main);
+    RestorePages(m_auiBookWorkspace, kept.workspace);
 }
 
 void MyFrame::LoadImageFile(const wxString& path) {
@@ -312,8 +319,8 @@ void MyFrame::ReloadCurrentImage() {
     kept.main = m_auiBookMetadataMain->GetSelection();
     kept.workspace = m_auiBookWorkspace->GetSelection();
     LoadImageFile(path);
-    if (kept.main != wxNOT_FOUND) m_auiBookMetadataMain->SetSelection(kept.main);
-    if (kept.workspace != wxNOT_FOUND) m_auiBookWorkspace->SetSelection(kept.workspace);
+    RestorePages(m_auiBookMetadataMain, kept.main);
+    RestorePages(m_auiBookWorkspace, kept.workspace);
 }
 
 void MyFrame::ClearImageAndMetadata() {

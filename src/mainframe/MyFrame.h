@@ -252,10 +252,10 @@ public:
     std::vector<wxCheckBox*> CleanupCheckBoxes();
     // Sets the eight XMP group boxes of the Cleanup page.
     void SetCleanUpXmpBoxes(bool state);
-    // After a run that changed the file at `path`: loads it again (keeping
-    // the notebooks' pages) when `reload`, lists its folder and selects its
-    // row, found by exact name. The selection loads it once more and
-    // empties the log and ExifTool output panes.
+    // After a run that changed the file at `path`: loads it again when
+    // `reload`, lists its folder and selects its row, found by exact name;
+    // the notebooks' pages stay as they were. The selection loads it once
+    // more and empties the log and ExifTool output panes.
     void ReselectChangedImage(const wxString& path, bool reload);
     // Puts a run's report back after the reselect emptied the panes: each
     // of `logLines` into the log, `output` at the end of the output pane.

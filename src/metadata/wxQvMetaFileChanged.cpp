@@ -13,19 +13,23 @@
 #include <wx/utils.h>
 
 void MyFrame::ReselectChangedImage(const wxString& path, bool reload) {
-    if (reload) {
-        const int mainPage = m_auiBookMetadataMain->GetSelection();
-        const int wsPage = m_auiBookWorkspace->GetSelection();
-        LoadImageFile(path);
-        if (mainPage != wxNOT_FOUND) m_auiBookMetadataMain->SetSelection(mainPage);
-        if (wsPage != wxNOT_FOUND) m_auiBookWorkspace->SetSelection(wsPage);
-    }
+    // The pages the user was on stay in front.
+    const int mainPage = m_auiBookMetadataMain->GetSelection();
+    const int wsPage = m_auiBookWorkspace->GetSelection();
+    if (reload) LoadImageFile(path);
     DisplayDirContent(fileopen::FolderOfPath(path));
     const long row = fileslist::FindRowByExactName(m_listCtrlFiles, wxFileName(path).GetFullName());
-    if (row < 0) return;
-    m_listCtrlFiles->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    m_listCtrlFiles->EnsureVisible(row);
+    if (row >= 0) {
+        m_listCtrlFiles->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        m_listCtrlFiles->EnsureVisible(row);
+    }
+    // Selecting the page in front gives its tab the focus, which brings the
+    // inner notebook's page of the outer one forward: only a page that changed.
+    if (mainPage != wxNOT_FOUND && m_auiBookMetadataMain->GetSelection() != mainPage)
+        m_auiBookMetadataMain->SetSelection(mainPage);
+    if (wsPage != wxNOT_FOUND && m_auiBookWorkspace->GetSelection() != wsPage)
+        m_auiBookWorkspace->SetSelection(wsPage);
 }
 
 void MyFrame::RestoreRunReport(const wxArrayString& logLines, const wxString& output) {

@@ -14,6 +14,8 @@ namespace {
 void RememberWorkspaceValues(wxPropertyGridManager* mgr) {
     const int index = mgr->GetPageByName(kWsPageLabel);
     if (index >= 0) WsRememberFilledValues(mgr->GetPage(index));
+    // Bold rows are the ones the user changed since.
+    mgr->ClearModifiedStatus();
 }
 }  // namespace
 

@@ -37,7 +37,7 @@ struct MyFrameTestPeer {
     static wxTextCtrl* Output(MyFrame* f) { return f->m_textCtrlEtOutput; }
     static wxTextCtrl* Log(MyFrame* f) { return f->m_textCtrlLog; }
     static wxListCtrl* List(MyFrame* f) { return f->m_listCtrlFiles; }
-    static wxMenuItem* NoBackup(MyFrame* f) { return f->m_menuItemNoBackup; }
+    static wxAuiNotebook* MainBook(MyFrame* f) { return f->m_auiBookMetadataMain; }
 };
 using Peer = MyFrameTestPeer;
 
@@ -277,7 +277,10 @@ TEST_F(ChangeFrame, WriteChangesTheEditedTagAndLeavesEveryOtherByteForByte) {
     ASSERT_EQ(Row("Title")->GetValueAsString(), "Old title");
     ASSERT_EQ(Row("Artist")->GetValueAsString(), "Ann");
     Change("Title", wxString::FromUTF8("New title \xe2\x80\x93 K\xc3\xb6ln"));
+    EXPECT_TRUE(Peer::Ws(frame)->IsPropertyModified(Row("Title")));
+    EXPECT_FALSE(Peer::Ws(frame)->IsPropertyModified(Row("Artist")));
     Press(Peer::Write(frame));
+    EXPECT_FALSE(Peer::Ws(frame)->IsPropertyModified(Row("Title")));
 
     EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
     auto after = Tags(img);
@@ -504,8 +507,10 @@ TEST_F(ChangeFrame, DeletingFromAFileThatIsNoImageShowsItsErrorAfterTheReselect)
     ASSERT_TRUE(testsupport::WriteFile(img, "this is no image\n"));
     frame->OpenImageFile(img);
     ASSERT_EQ(frame->m_wsSelectedFileName, img);
+    Peer::MainBook(frame)->SetSelection(2);  // "Cleanup"
     Box(kIptcAll)->SetValue(true);
     Press(Peer::Delete(frame));
+    EXPECT_EQ(Peer::MainBook(frame)->GetSelection(), 2);
     ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
     EXPECT_TRUE(Peer::Output(frame)->GetValue().Contains("Error")) << Peer::Output(frame)->GetValue().utf8_string();
