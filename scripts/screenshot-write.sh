@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Screenshots of the Write button at work, for looking at by hand: starts
-# the built program on a display of its own with a fresh home folder, opens
-# a tagged picture, changes one Workspace row, presses Write and takes
-# shots before and after. Usage: scripts/screenshot-write.sh OUTDIR
+# A screenshot of a tagged picture on the Workspace page, for looking at by
+# hand: starts the built program on a display of its own with a fresh home
+# folder and a workspace of four rows, opens the picture through File >
+# Open and takes OUTDIR/01-opened.png. With KEEP_RUNNING set it leaves the
+# program running (OUTDIR/display and OUTDIR/window-id say where) so that
+# xdotool can go on from there, for example to edit a row and press Write.
+# Usage: [KEEP_RUNNING=1] scripts/screenshot-write.sh OUTDIR
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="$(realpath -m "${1:-shots}")"
@@ -33,11 +36,22 @@ entry() { # n name group type
 printf 'PrefVersion=3\n[LastWorkspaceFile]\nPath=%s\n[Check4Update]\nWanted=0\n[TipOfDay]\nShow=0\n' \
   "$data/wxQVoWorkspace.ini" > "$data/wxQVO.ini"
 
-./build/wxQVO "$pics/harbour.jpg" >"$work/stdout" 2>&1 & prog=$!
-for _ in $(seq 50); do xdotool search --name wxQVO >/dev/null 2>&1 && break; sleep 0.2; done
+./build/wxQVO >"$work/stdout" 2>&1 & prog=$!
+for _ in $(seq 50); do xdotool search --onlyvisible --name wxQVO >/dev/null 2>&1 && break; sleep 0.2; done
 sleep 3
-win="$(xdotool search --name wxQVO | head -1)"
-xdotool windowsize "$win" 1600 1000 windowmove "$win" 0 0
+win="$(xdotool search --onlyvisible --name wxQVO | head -1)"
+xdotool windowsize "$win" 1580 960 windowmove "$win" 0 0
+sleep 1
+# File > Open, the path typed into the chooser.
+xdotool windowfocus "$win" key alt+o
+sleep 2
+xdotool key ctrl+l type --delay 20 "$pics/harbour.jpg"
+xdotool key Return
+sleep 4
+# The metadata pane of a fresh layout is narrow: its sash dragged left.
+xdotool mousemove 1475 650 mousedown 1
+for x in 1460 1400 1300 1100 900 750; do xdotool mousemove "$x" 650; sleep 0.1; done
+xdotool mouseup 1
 sleep 1
 import -window root "$out/01-opened.png"
 echo "$win" > "$out/window-id"; echo "$disp" > "$out/display"
