@@ -250,8 +250,11 @@ void MyFrame::OpenImageFile(const wxString& path) {
     m_textCtrlEtOutput->Clear();
     if (wxGetApp().m_pFileHistory) wxGetApp().m_pFileHistory->AddFileToHistory(path);
     LoadImageFile(path);
-    DisplayDirContent(fileopen::FolderOfPath(path));
+    ListAndSelectFile(path);
+}
 
+void MyFrame::ListAndSelectFile(const wxString& path) {
+    DisplayDirContent(fileopen::FolderOfPath(path));
     const long row = fileslist::FindRowByExactName(m_listCtrlFiles, wxFileName(path).GetFullName());
     if (row >= 0) {
         m_listCtrlFiles->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,

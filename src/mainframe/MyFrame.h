@@ -168,6 +168,9 @@ public:
     void DisplayDirContent(wxString folder);
     // Opens the image of a clicked row, keeping the metadata notebooks' pages.
     void SelectImageFile(const wxString& path);
+    // Lists the folder of `path` and selects the row of its file, found by
+    // exact name (the selection opens it as a click does); none when absent.
+    void ListAndSelectFile(const wxString& path);
     // Closes the image: view, metadata pages, row selection, selected name.
     void ClearImageAndMetadata();
     // Shows a file in the image view (PDF, WEBP and MIE are only marked open).

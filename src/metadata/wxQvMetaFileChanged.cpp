@@ -1,13 +1,10 @@
 // What the write, the delete and the HTML dump do once ExifTool has run on
 // the selected file: show the file again and put their report back, and
 // tell the user when the change failed.
-#include "browser/FileOpenRules.h"
-#include "browser/FilesListView.h"
 #include "core/IniPrefs.h"
 #include "mainframe/MyFrame.h"
 #include "platform/MessageBox.h"
 
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
@@ -17,13 +14,7 @@ void MyFrame::ReselectChangedImage(const wxString& path, bool reload) {
     const int mainPage = m_auiBookMetadataMain->GetSelection();
     const int wsPage = m_auiBookWorkspace->GetSelection();
     if (reload) LoadImageFile(path);
-    DisplayDirContent(fileopen::FolderOfPath(path));
-    const long row = fileslist::FindRowByExactName(m_listCtrlFiles, wxFileName(path).GetFullName());
-    if (row >= 0) {
-        m_listCtrlFiles->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        m_listCtrlFiles->EnsureVisible(row);
-    }
+    ListAndSelectFile(path);
     // Selecting the page in front gives its tab the focus, which brings the
     // inner notebook's page of the outer one forward: only a page that changed.
     if (mainPage != wxNOT_FOUND && m_auiBookMetadataMain->GetSelection() != mainPage)

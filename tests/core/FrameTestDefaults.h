@@ -8,6 +8,9 @@
 #include "core/wxQVO.h"
 #include "support/TestSupport.h"
 
+#include <wx/filefn.h>
+#include <wx/utils.h>
+
 namespace testsupport {
 inline void PrepareFrameTestDefaults() {
     // Forget the constructor's box about the missing version record.
@@ -19,5 +22,19 @@ inline void PrepareFrameTestDefaults() {
     for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
     g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
     g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
+}
+
+// For test programs whose frame runs ExifTool: the real executable, the
+// temporary folder (and PAR_GLOBAL_TEMP) inside the test's own folder, the
+// application name and its data folder.
+inline void PrepareExiftoolFrameTest() {
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = "/usr/bin/exiftool";
+    const wxString temp = TestRoot() + "/tmp";
+    wxMkdir(temp);
+    g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal = temp;
+    wxSetEnv("PAR_GLOBAL_TEMP", temp);
+    wxGetApp().m_wsAppName = "wxQVO";
+    wxGetApp().m_wsDataDir = TestRoot() + "/home/.config/wxQVO";
+    wxMkdir(wxGetApp().m_wsDataDir);
 }
 }  // namespace testsupport

@@ -12,6 +12,23 @@ struct LineCase {
     const char* line;  // nullptr: refused
 };
 
+// Each case through `encode`: its line, or refused.
+template <size_t N>
+void ExpectLines(const LineCase (&cases)[N], bool (*encode)(const wxString&, std::string&)) {
+    for (const auto& c : cases) {
+        std::string line;
+        const bool ok = encode(c.arg, line);
+        SCOPED_TRACE(wxString(c.arg).utf8_string());
+        if (!c.line) {
+            EXPECT_FALSE(ok);
+            EXPECT_TRUE(line.empty());
+        } else {
+            EXPECT_TRUE(ok);
+            EXPECT_EQ(line, c.line);
+        }
+    }
+}
+
 TEST(EtArgs, ArgumentLinesKeepEveryArgumentWhole) {
     const LineCase cases[] = {
         {L"-g1", "-g1\n"},
@@ -34,18 +51,7 @@ TEST(EtArgs, ArgumentLinesKeepEveryArgumentWhole) {
         {L"a\n@b", nullptr},
         {L"-Artist= $x", nullptr},
     };
-    for (const auto& c : cases) {
-        std::string line;
-        const bool ok = EtEncodeArgLine(c.arg, line);
-        SCOPED_TRACE(wxString(c.arg).utf8_string());
-        if (!c.line) {
-            EXPECT_FALSE(ok);
-            EXPECT_TRUE(line.empty());
-        } else {
-            EXPECT_TRUE(ok);
-            EXPECT_EQ(line, c.line);
-        }
-    }
+    ExpectLines(cases, EtEncodeArgLine);
 }
 
 TEST(EtArgs, ArgumentFileLinesShowBackslashesControlsAndTrailingBlanksAsCStrings) {
@@ -61,18 +67,7 @@ TEST(EtArgs, ArgumentFileLinesShowBackslashesControlsAndTrailingBlanksAsCStrings
         {L"-Title=a\n$b", nullptr},
         {L"", "#[CSTR]\n"},
     };
-    for (const auto& c : cases) {
-        std::string line;
-        const bool ok = EtEncodeArgFileLine(c.arg, line);
-        SCOPED_TRACE(wxString(c.arg).utf8_string());
-        if (!c.line) {
-            EXPECT_FALSE(ok);
-            EXPECT_TRUE(line.empty());
-        } else {
-            EXPECT_TRUE(ok);
-            EXPECT_EQ(line, c.line);
-        }
-    }
+    ExpectLines(cases, EtEncodeArgFileLine);
 }
 
 TEST(EtArgs, NonAsciiArgumentsAreSentAsUtf8) {

@@ -7,6 +7,7 @@
 #include "mainframe/MyFrame.h"
 
 #include "EtTestUtil.h"
+#include "core/FrameTestDefaults.h"
 
 #include <gtest/gtest.h>
 #include <wx/init.h>
@@ -369,12 +370,7 @@ int main(int argc, char** argv) {
     for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
     g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
     g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
-    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = "/usr/bin/exiftool";
-    g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal = testsupport::TestRoot() + "/tmp";
-    wxSetEnv("PAR_GLOBAL_TEMP", testsupport::TestRoot() + "/tmp");
-    wxGetApp().m_wsAppName = "wxQVO";
-    wxGetApp().m_wsDataDir = testsupport::TestRoot() + "/home/.config/wxQVO";
-    wxMkdir(wxGetApp().m_wsDataDir);
+    testsupport::PrepareExiftoolFrameTest();
     const int rc = RUN_ALL_TESTS();
     wxEntryCleanup();
     testsupport::TearDownPrivateEnvironment();

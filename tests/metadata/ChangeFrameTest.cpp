@@ -7,7 +7,9 @@
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
 #include "metadata/MetaDeleteArgs.h"
+#include "core/FrameTestDefaults.h"
 #include "support/TestSupport.h"
+#include "workspace/WsTestHelpers.h"
 
 #include <gtest/gtest.h>
 #include <wx/checkbox.h>
@@ -107,14 +109,10 @@ std::set<std::string> Groups(const wxString& path) {
     return groups;
 }
 
+// An editable entry whose tag name is its display name.
 WorkspaceEntry Entry(const wxString& name, const wxString& group, const wxString& type,
                      const wxString& listOrTree = "L") {
-    WorkspaceEntry e;
-    e.m_sDisplayName.m_wsName = name;
-    e.m_sEtTagName.m_wsName = name;
-    e.m_sEtParentGroup.m_wsName = group;
-    e.m_sEntryTypeString.m_wsName = type;
-    e.m_sListOrTree.m_wsName = listOrTree;
+    WorkspaceEntry e = wstest::Entry(name, name, group, type, listOrTree);
     e.m_bEditable = true;
     return e;
 }
@@ -591,18 +589,9 @@ int main(int argc, char** argv) {
     if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
     if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
-    FillIniPrefDefaults(g_iniPrefs);
-    for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
-    g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
-    g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
+    testsupport::PrepareFrameTestDefaults();
     g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 4;
-    const wxString temp = testsupport::TestRoot() + "/tmp";
-    wxMkdir(temp);
-    g_iniPrefs.data[IE_TEMP_DIR_PATH].dataCurrent.wsVal = temp;
-    wxSetEnv("PAR_GLOBAL_TEMP", temp);
-    wxGetApp().m_wsAppName = "wxQVO";
-    wxGetApp().m_wsDataDir = testsupport::TestRoot() + "/home/.config/wxQVO";
-    wxMkdir(wxGetApp().m_wsDataDir);
+    testsupport::PrepareExiftoolFrameTest();
     const int rc = RUN_ALL_TESTS();
     wxEntryCleanup();
     testsupport::TearDownPrivateEnvironment();
