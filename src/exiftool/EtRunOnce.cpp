@@ -29,7 +29,7 @@ std::string ReadAll(wxInputStream* in) {
 
 }  // namespace
 
-EtRunResult EtRunOnce(const std::vector<wxString>& argv, const wxExecuteEnv* env) {
+EtRunResult EtRunOnce(const std::vector<wxString>& argv, const wxExecuteEnv* env, bool outAsLines) {
     EtRunResult r;
     if (argv.empty()) return r;
     const wxFileName exe(argv[0]);
@@ -45,7 +45,7 @@ EtRunResult EtRunOnce(const std::vector<wxString>& argv, const wxExecuteEnv* env
     // streams while it waits, so a large output cannot block the child.
     r.exitCode = wxExecute(args.data(), wxEXEC_SYNC, &proc, env);
     r.outBytes = ReadAll(proc.GetInputStream());
-    r.out = EtSplitRunLines(EtDecodeUtf8(r.outBytes));
+    if (outAsLines) r.out = EtSplitRunLines(EtDecodeUtf8(r.outBytes));
     r.err = EtSplitRunLines(EtDecodeUtf8(ReadAll(proc.GetErrorStream())));
     return r;
 }

@@ -20,8 +20,11 @@ struct EtRunResult {
 // Runs argv[0] with the arguments argv[1..] (no shell), synchronously with
 // the toolkit's defaults, and returns what it wrote and its exit code.
 // argv[0] must be an absolute path to an executable file; otherwise
-// nothing runs and the exit code is -1.
-EtRunResult EtRunOnce(const std::vector<wxString>& argv, const wxExecuteEnv* env = nullptr);
+// nothing runs and the exit code is -1. With `outAsLines` false standard
+// output is kept only as bytes (`out` stays empty), for output that goes
+// into a file whole.
+EtRunResult EtRunOnce(const std::vector<wxString>& argv, const wxExecuteEnv* env = nullptr,
+                      bool outAsLines = true);
 
 // A run failed: ExifTool did not start, ended with a status other than 0,
 // or wrote a line beginning with "Error" to standard error.

@@ -51,7 +51,7 @@ void MyFrame::OnMenuCreateHtmlFile(wxCommandEvent& /*event*/) {
     EtRunResult r;
     {
         wxBusyCursor busy;
-        r = EtRunOnce(argv);
+        r = EtRunOnce(argv, nullptr, false);
     }
     for (const wxString& line : r.err) wxLogMessage("%s", line);
     // The old dump is replaced only by a complete new one.
