@@ -31,7 +31,7 @@ const WorkspaceEntry* FirstEntryNamed(const WorkspaceEntryList& list, const wxSt
 }
 
 bool IsTreeEntry(const WorkspaceEntry& e) {
-    return e.m_sEntryTypeString.m_wsName == "Bag" && e.m_sListOrTree.m_wsName == "T";
+    return e.m_sEntryTypeString.m_wsName.Lower() == "bag" && e.m_sListOrTree.m_wsName == "T";
 }
 
 // An item as the fill cut it from an answer line "NAME : a, b" starts with
