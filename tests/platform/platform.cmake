@@ -1,4 +1,4 @@
 wxqvo_add_test(test_platform
-  SOURCES PlatformTest.cpp
+  SOURCES PlatformTest.cpp ReplaceFileTest.cpp
   LIBS wxqvo_platform
 )
