@@ -65,8 +65,8 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
     options.keepModDate = Checked(m_menuItemKeepModDate);
     options.separator = Pref(IE_LIST_ROW_SEPARATOR).dataCurrent.wsVal;
     const WsArgFile args = WsBuildWriteArgFile(WsCollectWriteRows(page, g_workspaceEntries), options);
-    for (const wxString& note : args.notes) wxLogMessage("%s", note);
     if (args.valueLines == 0) {
+        for (const wxString& note : args.notes) wxLogMessage("%s", note);
         wxLogMessage("%s", _("Nothing to write: no value of the Workspace page was changed."));
         if (m_statusBar) m_statusBar->SetStatusText(_("Nothing to write: no value was changed."), 0);
         if (!args.notes.empty()) {
@@ -99,11 +99,9 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
     result.exitCode = code;
     result.err = err;
 
+    // Logged after the reselect, which empties the log pane.
     wxArrayString report = args.notes;
-    for (const wxString& line : err) {
-        report.Add("Write error: " + line);
-        wxLogMessage("%s", report.Last());
-    }
+    for (const wxString& line : err) report.Add("Write error: " + line);
     m_textCtrlEtOutput->Clear();
     if (code != -1) {
         ShowExiftoolOutput(command, out, _("Output"), m_textCtrlEtOutput);
