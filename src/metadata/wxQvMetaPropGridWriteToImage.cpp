@@ -50,7 +50,7 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
         wxQvMessageBox(wxString::Format(_("Temp dir: %s does not exist!"), tempBase), _("Error"), wxOK);
         return;
     }
-    // Opened read-only at the user's word: it stays as it is.
+    // A file that may not be written (or was opened read-only) stays as it is.
     if (platform::FileIsReadOnly(image)) {
         ReportChangeFailure(wxString::Format(_("%s is read-only: nothing was written."), image));
         return;
@@ -116,6 +116,10 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
         wxString text = wxString::Format(_("Writing the values to %s failed."), image);
         for (const wxString& line : err) text += "\n" + line;
         if (code == -1) text += "\n" + _("ExifTool did not run.");
+        ReportChangeFailure(text);
+    } else if (!args.notes.empty()) {
+        wxString text = _("Some of the values you changed were not written:");
+        for (const wxString& note : args.notes) text += "\n" + note;
         ReportChangeFailure(text);
     }
     if (Pref(IE_TEMP_FILES_DELETE).dataCurrent.bVal) wxRemoveFile(argsPath);

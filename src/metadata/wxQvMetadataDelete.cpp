@@ -44,7 +44,7 @@ void MyFrame::OnCleanUpExecute(wxCommandEvent& /*event*/) {
     for (size_t i = 0; i < boxes.size(); ++i) ticked[i] = boxes[i] && boxes[i]->IsChecked();
 
     EtRunResult result;
-    // Opened read-only at the user's word: it stays as it is.
+    // A file that may not be written (or was opened read-only) stays as it is.
     const bool readOnly = platform::FileIsReadOnly(image);
     wxString text;
     for (const wxString& a : CleanupArgs(ticked, m_menuItemNoBackup && m_menuItemNoBackup->IsChecked(),

@@ -322,6 +322,21 @@ TEST_F(ChangeFrame, TheArgumentFileIsPrivateAndHoldsOnlyTheChangedRow) {
     wxRemoveFile(files[0]);
 }
 
+TEST_F(ChangeFrame, AChangedRowThatCannotBeWrittenIsShownWhileTheOthersAreWritten) {
+    const wxString img = dir + "/partly.jpg";
+    ASSERT_TRUE(TagRichJpeg(img));
+    UseWorkspace({Entry("Keywords", "IPTC", "Bag"), Entry("Artist", "IFD0", "String")});
+    frame->OpenImageFile(img);
+    wxArrayString keywords = Row("Keywords")->GetValue().GetArrayString();
+    keywords.Add("new");
+    Change("Keywords", keywords);
+    Change("Artist", "Bea");
+    Press(Peer::Write(frame));
+    EXPECT_EQ(Raw(img, "IFD0:Artist"), "Bea");
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.Contains("'Keywords' is a list")) << BoxTexts().utf8_string();
+}
+
 TEST_F(ChangeFrame, AddingAPersonKeepsThePeopleThatWereThere) {
     const wxString img = dir + "/people.jpg";
     ASSERT_TRUE(TagRichJpeg(img));
