@@ -284,6 +284,17 @@ public:
     wxTreeListItem m_keywordsRootItem;
     wxTreeListItem m_keywordsLastItem;
 
+    // Opens the Workspace Manager with the Add editor prefilled for a tag
+    // of a metadata row (its name "group:tag"); the value and its type
+    // name are not used. After OK with a change the page is rebuilt.
+    void AddTagToWorkspace(wxString tagName, wxString value, wxString typeName);
+    // The Workspace Manager for a new workspace that goes to `path`: it
+    // starts empty; OK writes the new list there and makes it the
+    // workspace in use, Cancel brings the old list back.
+    void OpenWorkspaceManager(wxString path);
+    // "Show details" of the Workspace page's context menu.
+    void OnContextWorkspaceShowDetails(wxCommandEvent& event);
+
     void OnLoadWorkspaceFile(wxCommandEvent& event) override;
     void OnCreateNewWorkspace(wxCommandEvent& event) override;
     void OnReloadKeywordsTree(wxCommandEvent& event) override;

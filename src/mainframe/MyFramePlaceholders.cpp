@@ -31,10 +31,6 @@ void MyFrame::OnContextMenuLogWindow(wxContextMenuEvent& event) { event.Skip(); 
 void MyFrame::OnContextMenuDoSend(wxContextMenuEvent& event) { event.Skip(); }
 
 // ---- workspace ----
-void MyFrame::OnLoadWorkspaceFile(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnCreateNewWorkspace(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnWorkspaceManager(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnWsManagerButton(wxCommandEvent& event) { event.Skip(); }
 
 // ---- tagdb ----
 wxDEFINE_EVENT(wxEVT_DATA_LOADING, wxThreadEvent);
