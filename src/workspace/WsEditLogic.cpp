@@ -109,7 +109,7 @@ bool WsIsValidTagName(const wxString& name) {
         if (c == ':') {
             if (!partLen) return false;
             partLen = 0;
-        } else if (IsTagChar(c)) {
+        } else if (IsTagChar(c) && (partLen || (c != '-' && c != '_'))) {
             ++partLen;
         } else {
             return false;

@@ -66,7 +66,7 @@ wxString WsMapPastedType(const wxString& type, const wxString& flags);
 // ---- checks of what reaches ExifTool ----
 
 // A tag name ExifTool can take: one or more parts separated by ":", each
-// made of letters, digits, "_" and "-" (at least one character).
+// made of letters, digits, "_" and "-" and beginning with a letter or digit.
 bool WsIsValidTagName(const wxString& name);
 // True when the text holds a character below U+0020 or U+007F (CR, LF, tab...).
 bool WsHasControlChars(const wxString& text);
