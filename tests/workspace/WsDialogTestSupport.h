@@ -9,6 +9,8 @@
 #include "support/TestSupport.h"
 #include "workspace/WorkspaceEntry.h"
 
+#include "WsTestHelpers.h"
+
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/propgrid/manager.h>
@@ -68,16 +70,7 @@ private:
     long* m_style;
 };
 
-inline WorkspaceEntry Entry(const wxString& name, const wxString& tag, const wxString& group,
-                            const wxString& type, const wxString& listOrTree = "L") {
-    WorkspaceEntry e;
-    e.m_sDisplayName.m_wsName = name;
-    e.m_sEtTagName.m_wsName = tag;
-    e.m_sEtParentGroup.m_wsName = group;
-    e.m_sEntryTypeString.m_wsName = type;
-    e.m_sListOrTree.m_wsName = listOrTree;
-    return e;
-}
+using wstest::Entry;
 
 // Every attribute text, flag and MaxLen of two entries agree.
 inline ::testing::AssertionResult SameEntry(const WorkspaceEntry& a, const WorkspaceEntry& b) {
