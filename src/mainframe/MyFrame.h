@@ -212,7 +212,30 @@ public:
     void ShowExiftoolOutputInWsPropGrid(wxArrayString& lines);
     // Grid search of the find bar; true when anything was found.
     bool DoFindInPropGrid();
+    // Context menus: the items' handlers (bound only while a menu is shown).
     void OnContextClearExiftoolOutput(wxCommandEvent& event);
+    void OnContext2WorkspaceAll(wxCommandEvent& event);
+    void OnContext2ClipboardAll(wxCommandEvent& event);
+    void OnContext2WorkspaceExif(wxCommandEvent& event);
+    void OnContextVal2ClipboardExif(wxCommandEvent& event);
+    void OnContext2WorkspaceXmp(wxCommandEvent& event);
+    void OnContextValue2ClipboardXmp(wxCommandEvent& event);
+    void OnContext2WorkspaceIptc(wxCommandEvent& event);
+    void OnContextValue2ClipboardIptc(wxCommandEvent& event);
+    void OnContextWorkspaceFillInDefault(wxCommandEvent& event);
+    void OnContextWorkspaceRemoveTag(wxCommandEvent& event);
+    void OnContextWorkspaceCopy2Clipboard(wxCommandEvent& event);
+    void OnContextCopyLogOut(wxCommandEvent& event);
+    void OnContextClearLogWindow(wxCommandEvent& event);
+    void OnContextClearDoSend(wxCommandEvent& event);
+    void OnContextCopyPath(wxCommandEvent& event);
+    // The file list's menu at `at` (frame client coordinates).
+    void ShowFilesListContextMenu(const wxPoint& at);
+    // When a workspace entry has `name` as its DisplayName and no group:
+    // says so in the status bar, beeps, shows it in a box when `box` (and
+    // not audio-only), and returns true.
+    bool ReportTagInWorkspace(const wxString& name, bool box);
+    long m_lFilesContextRow = -1;  // the file-list row under the last context menu
     // Removes every page of `mgr` and clears its grid; drops the find bar's
     // grid hits first, since they point into the grids.
     void ClearPropGridManager(wxPropertyGridManager* mgr);

@@ -13,22 +13,12 @@
 // (real bodies in src/browser/)
 
 // ---- metadata ----
-void MyFrame::OnContextClearExiftoolOutput(wxCommandEvent& event) { event.Skip(); }
 void MyFrame::OnMenuCreateHtmlFile(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnFilesListContextMenu(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuExif(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuXmp(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuIptc(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuAll(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuWorkspace(wxContextMenuEvent& event) { event.Skip(); }
 void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& event) { event.Skip(); }
 void MyFrame::OnCleanUpRemoveAll(wxCommandEvent& event) { event.Skip(); }
 void MyFrame::OnCleanUpRemoveExif(wxCommandEvent& event) { event.Skip(); }
 void MyFrame::OnCleanUpRemoveXmp(wxCommandEvent& event) { event.Skip(); }
 void MyFrame::OnCleanUpExecute(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuExiftoolOutput(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuLogWindow(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuDoSend(wxContextMenuEvent& event) { event.Skip(); }
 
 // ---- workspace ----
 

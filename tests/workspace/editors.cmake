@@ -8,4 +8,5 @@ wxqvo_add_test(test_workspace_editlogic
 
 wxqvo_add_test(test_workspace_manager
   SOURCES WsManagerTest.cpp WsTestWriteTest.cpp WsManagerTestMain.cpp
-  OWN_MAIN)
+  OWN_MAIN
+  LOCKS clipboard)
