@@ -45,8 +45,11 @@ MyDialogWorkspaceBase::MyDialogWorkspaceBase(wxWindow* parent, wxWindowID id, co
             grid->Add(0, 0, 1, wxALL, b);
             continue;
         }
-        *d.member = new wxBitmapButton(m_panelList, d.id, GetWsDialogBitmap(d.bitmap),
-                                       wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
+        const wxBitmap picture = GetWsDialogBitmap(d.bitmap);
+        *d.member = new wxBitmapButton(m_panelList, d.id, picture, wxDefaultPosition, wxDefaultSize,
+                                       wxBU_AUTODRAW);
+        // A faded picture, so a button that cannot act looks it.
+        if (picture.IsOk()) (*d.member)->SetBitmapDisabled(picture.ConvertToDisabled());
         (*d.member)->SetToolTip(d.tip);
         grid->Add(*d.member, 0, wxALL, b);
     }

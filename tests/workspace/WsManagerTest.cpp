@@ -136,6 +136,22 @@ TEST_F(WsManager, UpDownAndRemoveActOnTheSelectedRowAndKeepRowsWithEntries) {
         {{2}, Step::Remove, wxYES, "EC", 1},
     };
     wxTEST_DIALOG(Menu(MyFrameBase::ID_WORKSPACE_MANAGER), Drive<Mgr>([&](Mgr* d) {
+                      // Without a selected row the row buttons are off; with one inside, on.
+                      const auto enabled = [d] {
+                          d->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+                          wxString s;
+                          for (wxWindow* b : {d->m_bpButtonEdit, d->m_bpButtonUp, d->m_bpButtonRemove,
+                                              d->m_bpButtonDown, d->m_bpButtonAdd})
+                              s << (b->IsEnabled() ? "1" : "0");
+                          return s;
+                      };
+                      EXPECT_EQ(enabled(), "00001");
+                      d->SelectRow(2);
+                      EXPECT_EQ(enabled(), "11111");
+                      d->SelectRow(0);
+                      EXPECT_EQ(enabled(), "10111");
+                      d->SelectRow(4);
+                      EXPECT_EQ(enabled(), "11101");
                       for (const Step& s : steps) {
                           d->SelectRow(-1);
                           for (long r : s.select)
