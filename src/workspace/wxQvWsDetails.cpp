@@ -7,6 +7,8 @@
 #include "workspace/WsEditLogic.h"
 #include "workspace/WsEditorForm.h"
 
+#include <algorithm>
+
 wxQvWorkspaceInfoDlg::wxQvWorkspaceInfoDlg(wxWindow* parent)
     : wxQvWorkspaceInfoDlgBase(parent, wxID_ANY, _("Workspace Info"), wxDefaultPosition, wxSize(-1, -1),
                                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxSTAY_ON_TOP) {}
@@ -28,6 +30,14 @@ void wxQvWorkspaceInfoDlg::ShowEntry(const WorkspaceEntry& entry) {
     m_listCtrl->InsertColumn(1, _("Description"), wxLIST_FORMAT_LEFT);
     int row = 0;
     for (const auto& r : WsDetailsRows(entry)) AddInfoRow(row++, r.first, r.second);
+    // Room for every row and both columns, then the dialog around it.
+    wxRect first;
+    if (m_listCtrl->GetItemRect(0, first)) {
+        m_listCtrl->SetColumnWidth(1, wxLIST_AUTOSIZE);
+        const int width = m_listCtrl->GetColumnWidth(0) + std::max(m_listCtrl->GetColumnWidth(1), FromDIP(200));
+        m_listCtrl->SetMinSize(WsClampToDisplay(this, wxSize(width + FromDIP(8), first.height * (row + 2))));
+        Fit();
+    }
 }
 
 void wxQvWorkspaceInfoDlg::OnSize(wxSizeEvent&) {
@@ -44,10 +54,10 @@ void MyFrame::OnContextWorkspaceShowDetails(wxCommandEvent&) {
     wxASSERT(bOK);
     (void)bOK;
     wxQvWorkspaceInfoDlg dlg(this);
-    WsApplyStoredSize(&dlg, g_iniPrefs.data[IE_WS_INFO_DLG_W].dataCurrent.lVal,
-                      g_iniPrefs.data[IE_WS_INFO_DLG_H].dataCurrent.lVal);
     dlg.SetTitle(_("  Details for: ") + name);
     dlg.ShowEntry(entry);
+    WsApplyStoredSize(&dlg, g_iniPrefs.data[IE_WS_INFO_DLG_W].dataCurrent.lVal,
+                      g_iniPrefs.data[IE_WS_INFO_DLG_H].dataCurrent.lVal);
     dlg.ShowModal();
     const wxSize size = dlg.GetSize();
     g_iniPrefs.data[IE_WS_INFO_DLG_W].dataCurrent.lVal = size.x;
