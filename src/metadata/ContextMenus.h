@@ -8,10 +8,12 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 class MyFrame;
 class wxMenu;
+class wxListCtrl;
 class wxPGProperty;
 
 enum class CtxMenu { All, Exif, Xmp, Iptc, Workspace, Log, DoSend, EtOutput, FilesList };
@@ -47,6 +49,11 @@ wxMenu* CtxBuildMenu(CtxMenu menu, const CtxState& state);
 void CtxShowMenu(MyFrame* frame, CtxMenu menu, const CtxState& state,
                  const wxPoint& at = wxDefaultPosition);
 
+// For tests: while set, CtxShowMenu hands the built menu (its items bound)
+// and the place to `hook` instead of showing it. Returns the previous hook.
+using CtxPopupHook = std::function<void(MyFrame* frame, wxMenu* menu, const wxPoint& at)>;
+CtxPopupHook CtxSetPopupHook(CtxPopupHook hook);
+
 // Puts `text` on the clipboard as plain text, kept after the program ends.
 // A clipboard that cannot be opened: beep, the box "Clipboard is not
 // available!" (when `box` and not audio-only) and a log message; false.
@@ -55,3 +62,7 @@ bool CtxCopyText(const wxString& text, bool box, bool put = true);
 
 // `prop` and every row below it, parents first.
 std::vector<wxPGProperty*> WsRowAndDescendants(wxPGProperty* prop);
+
+// The row of a report list at a point in the list's client coordinates; -1
+// for none.
+long CtxListRowAt(wxListCtrl* list, const wxPoint& client);

@@ -11,7 +11,10 @@
 #include <wx/dataobj.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +75,11 @@ const std::vector<CtxItem>& Table(CtxMenu menu) {
     return files;
 }
 
+CtxPopupHook& PopupHook() {
+    static CtxPopupHook hook;
+    return hook;
+}
+
 bool Present(CtxWhen when, const CtxState& s) {
     switch (when) {
         case CtxWhen::ImageOpen: return s.imageOpen;
@@ -110,10 +118,19 @@ void CtxShowMenu(MyFrame* frame, CtxMenu menu, const CtxState& state, const wxPo
     const std::vector<CtxItem> items = CtxMenuItems(menu, state);
     for (const CtxItem& i : items)
         if (i.id && i.handler) frame->Bind(wxEVT_MENU, i.handler, frame, i.id);
-    frame->PopupMenu(m, at);
+    if (PopupHook())
+        PopupHook()(frame, m, at);
+    else
+        frame->PopupMenu(m, at);
     for (const CtxItem& i : items)
         if (i.id && i.handler) frame->Unbind(wxEVT_MENU, i.handler, frame, i.id);
     delete m;
+}
+
+CtxPopupHook CtxSetPopupHook(CtxPopupHook hook) {
+    CtxPopupHook old = PopupHook();
+    PopupHook() = std::move(hook);
+    return old;
 }
 
 bool CtxCopyText(const wxString& text, bool box, bool put) {
@@ -153,6 +170,18 @@ void MyFrame::OnContextClearExiftoolOutput(wxCommandEvent&) { m_textCtrlEtOutput
 
 // ---- the file list ----
 
+long CtxListRowAt(wxListCtrl* list, const wxPoint& client) {
+    // Row rectangles are in the list's client coordinates (below its
+    // header); the generic list's own hit test counts from below the header.
+    const long top = std::max(0L, list->GetTopItem());
+    const long end = std::min<long>(list->GetItemCount(), top + list->GetCountPerPage() + 2);
+    for (long r = top; r < end; ++r) {
+        wxRect rect;
+        if (list->GetItemRect(r, rect) && rect.Contains(client)) return r;
+    }
+    return -1;
+}
+
 void MyFrame::OnFilesListContextMenu(wxContextMenuEvent& event) {
     if (m_listCtrlFiles->GetEditControl()) {
         event.Skip();
@@ -166,8 +195,7 @@ void MyFrame::OnFilesListContextMenu(wxContextMenuEvent& event) {
         m_lFilesContextRow = m_listCtrlFiles->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED);
     } else {
         at = ScreenToClient(screen);
-        int flags = 0;
-        m_lFilesContextRow = m_listCtrlFiles->HitTest(m_listCtrlFiles->ScreenToClient(screen), flags);
+        m_lFilesContextRow = CtxListRowAt(m_listCtrlFiles, m_listCtrlFiles->ScreenToClient(screen));
     }
     ShowFilesListContextMenu(at);
 }

@@ -30,6 +30,32 @@ void SetClipboard(const wxString& text) {
     wxTheClipboard->SetData(new wxTextDataObject(text));
 }
 
+// Takes the menus the builders show (instead of showing them), records
+// their items and place, and chooses an item the way a click does.
+struct ShownMenus {
+    std::vector<std::vector<int>> menus;  // item ids, 0 for separators
+    std::vector<wxPoint> places;
+    int choose = 0;
+    CtxPopupHook old;
+    ShownMenus() {
+        old = CtxSetPopupHook([this](MyFrame* f, wxMenu* m, const wxPoint& at) {
+            std::vector<int> ids;
+            for (std::size_t i = 0; i < m->GetMenuItemCount(); ++i) {
+                wxMenuItem* item = m->FindItemByPosition(i);
+                ids.push_back(item->IsSeparator() ? 0 : item->GetId());
+            }
+            menus.push_back(ids);
+            places.push_back(at);
+            if (choose) {
+                wxCommandEvent ev(wxEVT_MENU, choose);
+                ev.SetEventObject(m);
+                f->ProcessWindowEvent(ev);
+            }
+        });
+    }
+    ~ShownMenus() { CtxSetPopupHook(old); }
+};
+
 TEST(ContextMenuTable, EachMenuHoldsItsItemsForTheState) {
     struct Case {
         CtxMenu menu;
@@ -230,6 +256,113 @@ TEST_F(ContextMenus, FillInDefaultSetsTextAndListRowsFromTheDefault) {
     ASSERT_EQ(v.GetType(), "arrstring");
     EXPECT_EQ(v.GetArrayString().size(), 2u);
     EXPECT_FALSE(frame->m_bWorkspaceModified);
+}
+
+wxPGProperty* FirstRow(wxPropertyGridPage* page) {
+    for (auto it = page->GetIterator(wxPG_ITERATE_DEFAULT); !it.AtEnd(); ++it)
+        if (!(*it)->GetName().empty()) return *it;
+    return nullptr;
+}
+
+TEST_F(ContextMenus, EachBuilderShowsItsMenuOnlyWhenItsConditionHolds) {
+    OpenTaggedImage();
+    WorkspaceEntry title = Entry("Title", "Title", "XMP-dc", "String");
+    title.m_bHasDefault = true;
+    g_workspaceEntries = {title, Entry("Artist", "Artist", "IFD0", "String")};
+    frame->UpdateMainWorkspace();
+    using Ids = std::vector<int>;
+    const Ids none;
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::function<void(wxContextMenuEvent&)> open;
+        bool image;
+        Ids ids;
+    };
+    MyFrame* f = frame;
+    auto select = [](wxPropertyGridManager* mgr, wxPGProperty* p) {
+        if (p) mgr->SelectProperty(p); else mgr->ClearSelection();
+    };
+    const Case cases[] = {
+        {"All without a row", [&] { select(f->m_pgMgrMetaAll, nullptr); },
+         [&](wxContextMenuEvent& e) { f->OnContextMenuAll(e); }, false, none},
+        {"All", [&] { select(f->m_pgMgrMetaAll, FirstRow(f->m_pgPageAll)); },
+         [&](wxContextMenuEvent& e) { f->OnContextMenuAll(e); }, false, Ids{6009, 0, 6010}},
+        {"EXIF without an image", [&] { select(f->m_pgMgrMetaExif, FirstRow(f->m_pgPageExif)); },
+         [&](wxContextMenuEvent& e) { f->OnContextMenuExif(e); }, false, none},
+        {"EXIF", [&] { select(f->m_pgMgrMetaExif, FirstRow(f->m_pgPageExif)); },
+         [&](wxContextMenuEvent& e) { f->OnContextMenuExif(e); }, true, Ids{6002, 0, 6003, 0, 6004}},
+        {"XMP without an image", [&] { select(f->m_pgMgrMetaXmp, FirstRow(f->m_pgPageXmp)); },
+         [&](wxContextMenuEvent& e) { f->OnContextMenuXmp(e); }, false, none},
+        {"XMP", [&] { select(f->m_pgMgrMetaXmp, FirstRow(f->m_pgPageXmp)); },
+         [&](wxContextMenuEvent& e) { f->OnContextMenuXmp(e); }, true, Ids{6005, 0, 6006}},
+        {"Workspace with a default", [&] { select(f->m_pgMgrMetaWorkspace, f->m_pgPageWorkspace->GetPropertyByName("Title")); },
+         [&](wxContextMenuEvent& e) { f->OnContextMenuWorkspace(e); }, true, Ids{6011, 6012, 0, 6013, 6014}},
+        {"Workspace with a default, no image", [&] { select(f->m_pgMgrMetaWorkspace, f->m_pgPageWorkspace->GetPropertyByName("Title")); },
+         [&](wxContextMenuEvent& e) { f->OnContextMenuWorkspace(e); }, false, Ids{6012, 0, 6014}},
+        {"Workspace without a default", [&] { select(f->m_pgMgrMetaWorkspace, f->m_pgPageWorkspace->GetPropertyByName("Artist")); },
+         [&](wxContextMenuEvent& e) { f->OnContextMenuWorkspace(e); }, true, Ids{6012, 0, 6013, 6014}},
+        {"Workspace row without an entry", [&] {
+             select(f->m_pgMgrMetaWorkspace, f->m_pgPageWorkspace->GetPropertyByName("Artist"));
+             g_workspaceEntries.pop_back();
+         },
+         [&](wxContextMenuEvent& e) { f->OnContextMenuWorkspace(e); }, true, none},
+        {"log", [] {}, [&](wxContextMenuEvent& e) { f->OnContextMenuLogWindow(e); }, false, Ids{6000, 6001}},
+        {"DoSend", [] {}, [&](wxContextMenuEvent& e) { f->OnContextMenuDoSend(e); }, false, Ids{6017}},
+        {"ExifTool output", [] {}, [&](wxContextMenuEvent& e) { f->OnContextMenuExiftoolOutput(e); }, false, Ids{6018}},
+    };
+    for (const Case& c : cases) {
+        ShownMenus shown;
+        c.prepare();
+        frame->m_bImageOpen = c.image;
+        wxContextMenuEvent ev(wxEVT_CONTEXT_MENU);
+        c.open(ev);
+        if (c.ids.empty()) {
+            EXPECT_TRUE(shown.menus.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(shown.menus.size(), 1u) << c.what;
+        EXPECT_EQ(shown.menus[0], c.ids) << c.what;
+    }
+    frame->m_bImageOpen = true;
+}
+
+TEST_F(ContextMenus, AChosenItemRunsItsHandlerOnlyWhileItsMenuIsShown) {
+    frame->m_textCtrlLog->SetValue("some log");
+    {
+        ShownMenus shown;
+        shown.choose = 6001;  // "Clear Log window"
+        wxContextMenuEvent ev(wxEVT_CONTEXT_MENU);
+        frame->OnContextMenuLogWindow(ev);
+    }
+    EXPECT_TRUE(frame->m_textCtrlLog->IsEmpty());
+    frame->m_textCtrlLog->SetValue("stays");
+    wxCommandEvent late(wxEVT_MENU, 6001);
+    frame->ProcessWindowEvent(late);
+    EXPECT_EQ(frame->m_textCtrlLog->GetValue(), "stays");
+}
+
+TEST_F(ContextMenus, TheFileListMenuCopiesThePathOfTheRowUnderTheClick) {
+    const wxString folder = testsupport::MakeTempDir("rows");
+    for (const char* n : {"a one.jpg", "b two.jpg", "c three.jpg"}) ASSERT_TRUE(testsupport::MakeImage(folder + "/" + n));
+    frame->DisplayDirContent(folder + "/");
+    wxListCtrl* list = frame->m_listCtrlFiles;
+    long row = -1;
+    for (long r = 0; r < list->GetItemCount(); ++r)
+        if (list->GetItemText(r, 0) == "b two.jpg") row = r;
+    ASSERT_NE(row, -1);
+    wxRect rect;
+    ASSERT_TRUE(list->GetItemRect(row, rect));
+    ShownMenus shown;
+    shown.choose = 6019;
+    wxContextMenuEvent click(wxEVT_CONTEXT_MENU, list->GetId(), list->ClientToScreen(rect.GetPosition() + wxPoint(5, 3)));
+    frame->OnFilesListContextMenu(click);
+    EXPECT_EQ(Clipboard(), folder + "/b two.jpg");
+    wxContextMenuEvent keys(wxEVT_CONTEXT_MENU, list->GetId(), wxDefaultPosition);
+    shown.choose = 0;
+    frame->OnFilesListContextMenu(keys);
+    ASSERT_EQ(shown.places.size(), 2u);
+    EXPECT_EQ(shown.places[1], wxPoint(frame->GetClientSize().x / 2, frame->GetClientSize().y / 2));
 }
 
 TEST_F(ContextMenus, ThePaneClearsEmptyTheirPanes) {
