@@ -15,60 +15,18 @@ mkdir -p "$data"
 cp resources/data/wxQvoCategories.txt "$data/"
 
 # A small workspace, and preferences that name it and keep start-up quiet.
-cat > "$data/shots.ini" <<'INI'
-[Workspace/0]
-DisplayName=Title
-EtTagName=Title
-EtParentGroup=XMP-dc
-Hint=The title of the picture
-EntryTypeString=LangAlt
-ListOrTree=L
-HasDefault=0
-DefaultValue=
-Editable=1
-CarryForward=0
-CFValue=
-MaxLen=-1
-[Workspace/1]
-DisplayName=People
-EtTagName=GUI_SEP
-EtParentGroup=
-Hint=
-EntryTypeString=Separator
-ListOrTree=L
-HasDefault=0
-DefaultValue=
-Editable=1
-CarryForward=0
-CFValue=
-MaxLen=-1
-[Workspace/2]
-DisplayName=Keywords
-EtTagName=Subject
-EtParentGroup=XMP-dc
-Hint=Keywords of the picture
-EntryTypeString=Bag
-ListOrTree=T
-HasDefault=1
-DefaultValue=family
-Editable=1
-CarryForward=0
-CFValue=
-MaxLen=-1
-[Workspace/3]
-DisplayName=Artist
-EtTagName=Artist
-EtParentGroup=IFD0
-Hint=Who made it
-EntryTypeString=String
-ListOrTree=L
-HasDefault=0
-DefaultValue=
-Editable=1
-CarryForward=0
-CFValue=
-MaxLen=-1
-INI
+# entry <n> <DisplayName> <EtTagName> <group> <hint> <type> <ListOrTree> <HasDefault> <default>
+entry() {
+    printf '[Workspace/%s]\nDisplayName=%s\nEtTagName=%s\nEtParentGroup=%s\nHint=%s\n' "$1" "$2" "$3" "$4" "$5"
+    printf 'EntryTypeString=%s\nListOrTree=%s\nHasDefault=%s\nDefaultValue=%s\n' "$6" "$7" "$8" "$9"
+    printf 'Editable=1\nCarryForward=0\nCFValue=\nMaxLen=-1\n'
+}
+{
+    entry 0 Title Title XMP-dc "The title of the picture" LangAlt L 0 ""
+    entry 1 People GUI_SEP "" "" Separator L 0 ""
+    entry 2 Keywords Subject XMP-dc "Keywords of the picture" Bag T 1 family
+    entry 3 Artist Artist IFD0 "Who made it" String L 0 ""
+} > "$data/shots.ini"
 cat > "$data/wxQVO.ini" <<INI
 PrefVersion=3
 [LastWorkspaceFile]
