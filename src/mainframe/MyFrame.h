@@ -218,7 +218,30 @@ public:
     void ShowExiftoolOutputInWsPropGrid(wxArrayString& lines);
     // Grid search of the find bar; true when anything was found.
     bool DoFindInPropGrid();
+    // Context menus: the items' handlers (bound only while a menu is shown).
     void OnContextClearExiftoolOutput(wxCommandEvent& event);
+    void OnContext2WorkspaceAll(wxCommandEvent& event);
+    void OnContext2ClipboardAll(wxCommandEvent& event);
+    void OnContext2WorkspaceExif(wxCommandEvent& event);
+    void OnContextVal2ClipboardExif(wxCommandEvent& event);
+    void OnContext2WorkspaceXmp(wxCommandEvent& event);
+    void OnContextValue2ClipboardXmp(wxCommandEvent& event);
+    void OnContext2WorkspaceIptc(wxCommandEvent& event);
+    void OnContextValue2ClipboardIptc(wxCommandEvent& event);
+    void OnContextWorkspaceFillInDefault(wxCommandEvent& event);
+    void OnContextWorkspaceRemoveTag(wxCommandEvent& event);
+    void OnContextWorkspaceCopy2Clipboard(wxCommandEvent& event);
+    void OnContextCopyLogOut(wxCommandEvent& event);
+    void OnContextClearLogWindow(wxCommandEvent& event);
+    void OnContextClearDoSend(wxCommandEvent& event);
+    void OnContextCopyPath(wxCommandEvent& event);
+    // The file list's menu at `at` (frame client coordinates).
+    void ShowFilesListContextMenu(const wxPoint& at);
+    // When a workspace entry has `name` as its DisplayName and no group:
+    // says so in the status bar, beeps, shows it in a box when `box` (and
+    // not audio-only), and returns true.
+    bool ReportTagInWorkspace(const wxString& name, bool box);
+    long m_lFilesContextRow = -1;  // the file-list row under the last context menu
     // Removes every page of `mgr` and clears its grid; drops the find bar's
     // grid hits first, since they point into the grids.
     void ClearPropGridManager(wxPropertyGridManager* mgr);
@@ -313,6 +336,17 @@ public:
     bool m_bWorkspaceModified = false;
     wxTreeListItem m_keywordsRootItem;
     wxTreeListItem m_keywordsLastItem;
+
+    // Opens the Workspace Manager with the Add editor prefilled for a tag
+    // of a metadata row (its name "group:tag"); the value and its type
+    // name are not used. After OK with a change the page is rebuilt.
+    void AddTagToWorkspace(wxString tagName, wxString value, wxString typeName);
+    // The Workspace Manager for a new workspace that goes to `path`: it
+    // starts empty; OK writes the new list there and makes it the
+    // workspace in use, Cancel brings the old list back.
+    void OpenWorkspaceManager(wxString path);
+    // "Show details" of the Workspace page's context menu.
+    void OnContextWorkspaceShowDetails(wxCommandEvent& event);
 
     void OnLoadWorkspaceFile(wxCommandEvent& event) override;
     void OnCreateNewWorkspace(wxCommandEvent& event) override;

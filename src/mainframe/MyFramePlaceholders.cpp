@@ -13,22 +13,8 @@
 // (real bodies in src/browser/)
 
 // ---- metadata ----
-void MyFrame::OnContextClearExiftoolOutput(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnFilesListContextMenu(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuExif(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuXmp(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuIptc(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuAll(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuWorkspace(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuExiftoolOutput(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuLogWindow(wxContextMenuEvent& event) { event.Skip(); }
-void MyFrame::OnContextMenuDoSend(wxContextMenuEvent& event) { event.Skip(); }
 
 // ---- workspace ----
-void MyFrame::OnLoadWorkspaceFile(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnCreateNewWorkspace(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnWorkspaceManager(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnWsManagerButton(wxCommandEvent& event) { event.Skip(); }
 
 // ---- tagdb ----
 wxDEFINE_EVENT(wxEVT_DATA_LOADING, wxThreadEvent);

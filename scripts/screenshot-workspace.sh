@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Screenshots of the Workspace Manager and its two entry editors, taken from
+# the real program started as a new user would (own Xvfb display, fresh
+# HOME), driven with xdotool. Not a test: run it by hand and look at the PNGs.
+#   scripts/screenshot-workspace.sh [output folder]   (default: build/shots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-build/shots}")
+mkdir -p "$out"
+exe=$(realpath build/wxQVO)
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+data="$home/.config/wxQVO"
+mkdir -p "$data"
+cp resources/data/wxQvoCategories.txt "$data/"
+
+# A small workspace, and preferences that name it and keep start-up quiet.
+# entry <n> <DisplayName> <EtTagName> <group> <hint> <type> <ListOrTree> <HasDefault> <default>
+entry() {
+    printf '[Workspace/%s]\nDisplayName=%s\nEtTagName=%s\nEtParentGroup=%s\nHint=%s\n' "$1" "$2" "$3" "$4" "$5"
+    printf 'EntryTypeString=%s\nListOrTree=%s\nHasDefault=%s\nDefaultValue=%s\n' "$6" "$7" "$8" "$9"
+    printf 'Editable=1\nCarryForward=0\nCFValue=\nMaxLen=-1\n'
+}
+{
+    entry 0 Title Title XMP-dc "The title of the picture" LangAlt L 0 ""
+    entry 1 People GUI_SEP "" "" Separator L 0 ""
+    entry 2 Keywords Subject XMP-dc "Keywords of the picture" Bag T 1 family
+    entry 3 Artist Artist IFD0 "Who made it" String L 0 ""
+} > "$data/shots.ini"
+cat > "$data/wxQVO.ini" <<INI
+PrefVersion=3
+[LastWorkspaceFile]
+Path=$data/shots.ini
+[TipOfDay]
+Show=0
+[Check4Update]
+Wanted=0
+[MainFrame]
+x=0
+y=0
+w=1500
+h=950
+INI
+
+xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
+    set -e
+    exe=$1; home=$2; out=$3
+    HOME=$home XDG_CONFIG_HOME=$home/.config "$exe" >/dev/null 2>&1 &
+    pid=$!
+    for i in $(seq 100); do xdotool search --name "wxQVO" >/dev/null 2>&1 && break; sleep 0.1; done
+    sleep 3
+    # No window manager: the frame sits at 0,0. Workspace > Workspace Manager ...
+    xdotool mousemove 82 12 click 1; sleep 1; xdotool mousemove 140 37 click 1; sleep 1.5
+    import -window root "$out/manager.png"
+    mgr=$(xdotool search --name "Workspace Manager" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$mgr")"
+    # Double click the third row (Keywords): the Edit editor.
+    xdotool mousemove $((X + 40)) $((Y + 108)) click 1 sleep 0.2 click --repeat 2 --delay 60 1; sleep 1.5
+    import -window root "$out/edit.png"
+    xdotool key Escape; sleep 1
+    # The Add button, second of the six cells under the list.
+    xdotool mousemove $((X + WIDTH / 2 - 69)) $((Y + HEIGHT - 72)) click 1; sleep 1.5
+    import -window root "$out/add.png"
+    xdotool key Escape; sleep 0.5; xdotool key Escape; sleep 0.5
+    kill $pid; wait $pid 2>/dev/null || true
+' _ "$exe" "$home" "$out"
+ls -1 "$out"/manager.png "$out"/edit.png "$out"/add.png

@@ -1,0 +1,147 @@
+// The main window's workspace commands: the Workspace Manager (menu, tool
+// and the Workspace page's "Edit" button), adding a tag from a metadata
+// page, creating a new workspace and loading a workspace file.
+#include "mainframe/MyFrame.h"
+
+#include "core/IniPrefs.h"
+#include "core/wxQVO.h"
+#include "mainframe/MyFrameApp.h"
+#include "platform/MessageBox.h"
+#include "workspace/WsEditorForm.h"
+#include "workspace/wxQvWsIniFile.h"
+#include "workspace/wxQvWsManagerDlg.h"
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/propgrid/manager.h>
+
+namespace {
+
+IniPrefValue& Pref(int index) { return g_iniPrefs.data[index].dataCurrent; }
+
+enum class MgrMode { CurrentList, AddTag, CreateNew };
+
+struct MgrResult {
+    bool ok = false;        // ended with OK
+    bool modified = false;  // the Manager changed the list
+};
+
+// The opening sequence every opener shares: flags, stored geometry, the
+// private preferences; on OK only the column widths come back (what nested
+// editors and choosers stored meanwhile stays), otherwise the list is put
+// back; the geometry is stored in every case.
+MgrResult RunManager(MyFrame* frame, MgrMode mode, const wxString& tag, const wxString& value,
+                     const wxString& newPath) {
+    MyWorkspaceMgrDlg dlg(frame);
+    dlg.m_bShowCurrentList = mode != MgrMode::CreateNew;
+    dlg.m_bCreatingNewWS = mode == MgrMode::CreateNew;
+    dlg.m_bEditOnOpen = mode == MgrMode::AddTag;
+    dlg.m_sTagToAdd = tag;
+    dlg.m_sTagValue = value;
+    dlg.m_sNewWorkspacePath = newPath;
+    const wxSize size = WsClampToDisplay(
+        &dlg, wxSize(Pref(IE_WORKSPACE_DLG_W).lVal == -1 ? dlg.GetSize().x : int(Pref(IE_WORKSPACE_DLG_W).lVal),
+                     Pref(IE_WORKSPACE_DLG_H).lVal == -1 ? dlg.GetSize().y : int(Pref(IE_WORKSPACE_DLG_H).lVal)));
+    dlg.SetSize(int(Pref(IE_WORKSPACE_DLG_X).lVal), int(Pref(IE_WORKSPACE_DLG_Y).lVal), size.x, size.y,
+                wxSIZE_USE_EXISTING);
+    MyApp::CopyIniPrefs(&g_iniPrefs, &dlg.m_iniPrefsCopy);
+
+    MgrResult r;
+    r.ok = dlg.ShowModal() == wxID_OK;
+    if (r.ok) {
+        Pref(IE_WORKSPACE_LIST_COL_WIDTHS).wsVal =
+            dlg.m_iniPrefsCopy.data[IE_WORKSPACE_LIST_COL_WIDTHS].dataCurrent.wsVal;
+        r.modified = dlg.m_bModified;
+    } else {
+        dlg.AbandonChanges();
+    }
+    const wxRect rect = dlg.GetRect();
+    Pref(IE_WORKSPACE_DLG_W).lVal = rect.width;
+    Pref(IE_WORKSPACE_DLG_H).lVal = rect.height;
+    Pref(IE_WORKSPACE_DLG_X).lVal = rect.x;
+    Pref(IE_WORKSPACE_DLG_Y).lVal = rect.y;
+    return r;
+}
+
+wxString AppName() {
+    MyApp* app = MyFrameApp();
+    return app ? app->m_wsAppName : wxTheApp->GetAppName();
+}
+
+}  // namespace
+
+void MyFrame::OnWorkspaceManager(wxCommandEvent&) {
+    const MgrResult r = RunManager(this, MgrMode::CurrentList, wxString(), wxString(), wxString());
+    if (!r.ok || !r.modified) return;
+    UpdateMainWorkspace();
+    m_bWorkspaceModified = true;
+    ReloadCurrentImage();
+}
+
+void MyFrame::OnWsManagerButton(wxCommandEvent& event) { OnWorkspaceManager(event); }
+
+void MyFrame::AddTagToWorkspace(wxString tagName, wxString value, wxString) {
+    const MgrResult r = RunManager(this, MgrMode::AddTag, tagName, value, wxString());
+    if (!r.ok || !r.modified) return;
+    UpdateMainWorkspace();
+    m_bWorkspaceModified = true;
+}
+
+void MyFrame::OnCreateNewWorkspace(wxCommandEvent&) {
+    wxString path = Pref(IE_LAST_NEW_WORKSPACE).wsVal;
+    // A new file is named, so the chooser is a save chooser.
+    if (!GetSpecialFileFromUser(path, WsFileWildcard(), 3, false)) return;
+    Pref(IE_LAST_NEW_WORKSPACE).wsVal = path;
+    if (wxFileName::FileExists(path) &&
+        wxQvMessageBox(wxString::Format(_("File %s exists, overwrite it: "), path), _("Confirm"),
+                       wxYES_NO | wxICON_QUESTION, this) != wxYES)
+        return;
+    OpenWorkspaceManager(path);
+}
+
+void MyFrame::OpenWorkspaceManager(wxString path) {
+    const MgrResult r = RunManager(this, MgrMode::CreateNew, wxString(), wxString(), path);
+    if (!r.ok) return;
+    // The new list becomes the workspace in use, in its own file.
+    Pref(IE_LAST_WORKSPACE_FILE).wsVal = path;
+    delete m_pEtWorkspaceConfig;
+    m_pEtWorkspaceConfig = nullptr;
+    if (SaveWorkspaceIni(path)) {
+        m_pEtWorkspaceConfig = WsOpenIniFile(AppName(), path).release();
+        m_bWorkspaceModified = false;
+    } else {
+        m_bWorkspaceModified = true;  // the exit tries again
+    }
+    UpdateMainWorkspace();
+    ReloadCurrentImage();
+}
+
+void MyFrame::OnLoadWorkspaceFile(wxCommandEvent&) {
+    const wxString inUse = Pref(IE_LAST_WORKSPACE_FILE).wsVal;
+    wxString path = inUse;
+    if (!GetSpecialFileFromUser(path, WsFileWildcard(), 1, true)) return;
+    // The chooser has recorded the choice; it stands only once the load goes ahead.
+    Pref(IE_LAST_WORKSPACE_FILE).wsVal = inUse;
+    if (!wxFileName::FileExists(path)) {
+        RestoreWorkspaceConfig(path);  // reports the missing file, changes nothing
+        return;
+    }
+    if (m_bWorkspaceModified) {
+        const int answer = wxQvMessageBox(
+            wxString::Format(_("The workspace has changes that are not saved.\nSave them to %s first?"), inUse),
+            _("Confirm"), wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
+        if (answer == wxCANCEL || (answer == wxYES && !SaveWorkspaceIni(inUse))) return;
+    }
+    Pref(IE_LAST_WORKSPACE_FILE).wsVal = path;
+    if (m_pgMgrMetaWorkspace->GetPageCount()) {
+        ClearFindHits();
+        m_pWsContextProperty = nullptr;
+        m_pgMgrMetaWorkspace->GetPage(0)->Clear();
+        ClearWorkspaceEntries();
+    } else {
+        g_workspaceEntries.clear();
+    }
+    // A clean load leaves the list as the file holds it; a failed one keeps
+    // the flag, and the exit then leaves the file alone (nothing was loaded).
+    if (RestoreWorkspaceConfig(path)) m_bWorkspaceModified = false;
+}
