@@ -66,8 +66,9 @@ MyQvOptionsDialog::MyQvOptionsDialog(MyFrame* parent)
     : MyDialogOptionsBase(parent, wxID_ANY, _("Options"), wxDefaultPosition, wxSize(400, 600),
                           wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       m_pParentFrame(parent) {
-    // The copy starts empty (version 0, no groups or keys) until the opener fills it.
+    // The copies start empty (version 0, no groups or keys) until the opener fills them.
     m_iniPrefsCopy.iVersion = 0;
+    m_iniPrefsAtOpen.iVersion = 0;
     const int filter = m_notebookOptions->FindPage(m_panelFileFilter);
     if (filter != wxNOT_FOUND) m_notebookOptions->RemovePage(size_t(filter));
     m_panelXmlArgs->Enable(false);
@@ -251,6 +252,7 @@ void MyQvOptionsDialog::OnOptDlgGen_CheckNowClick(wxCommandEvent&) {
     // live table; show it here so that OK keeps it.
     if (live != before) {
         m_iniPrefsCopy.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = live;
+        m_iniPrefsAtOpen.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = live;
         m_checkBoxCheck4Update->SetValue(live);
     }
 }

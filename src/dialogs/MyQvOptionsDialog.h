@@ -41,6 +41,9 @@ public:
     bool m_bOkCancelEnabled = false;
     wxString m_wsDlgAppName;  // the application name (names the default log folder)
     IniPrefs m_iniPrefsCopy;
+    // What the copy started from (filled by the opener too): after OK only
+    // entries the dialog changed against it go back into the live table.
+    IniPrefs m_iniPrefsAtOpen;
     wxColourData m_colourData;  // carried from one colour picker to the next
 
     // One colour picker: which entries it edits, which choice it reads, its

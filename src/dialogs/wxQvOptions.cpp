@@ -16,14 +16,13 @@ void MyFrame::OnOpenOptionsDlg(wxCommandEvent&) {
     IniPrefItem* p = g_iniPrefs.data;
     dlg.SetSize(wxSize(int(p[IE_OPTDLG_WIDTH].dataCurrent.lVal), int(p[IE_OPTDLG_HEIGHT].dataCurrent.lVal)));
     MyApp::CopyIniPrefs(&g_iniPrefs, &dlg.m_iniPrefsCopy);
-    // What the dialog started from: on OK only what it changed goes back,
-    // so a value written meanwhile by a dialog opened from it stays.
-    IniPrefs atOpen;
-    MyApp::CopyIniPrefs(&g_iniPrefs, &atOpen);
+    // On OK only what the dialog changed goes back, so a value written
+    // meanwhile by a dialog opened from it stays.
+    MyApp::CopyIniPrefs(&g_iniPrefs, &dlg.m_iniPrefsAtOpen);
     dlg.SelectPage(int(p[IE_OPTDLG_LAST_PAGE].dataCurrent.lVal));
 
     if (dlg.ShowModal() == wxID_OK) {
-        optprefs::MergeBack(atOpen, dlg.m_iniPrefsCopy, g_iniPrefs);
+        optprefs::MergeBack(dlg.m_iniPrefsAtOpen, dlg.m_iniPrefsCopy, g_iniPrefs);
         ApplyOptionsToWorkspace();
         ReloadCurrentImage();
     }
