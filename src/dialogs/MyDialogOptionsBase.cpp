@@ -58,6 +58,20 @@ void TextOrBackground(wxWindow* parent, wxSizer* into, wxRadioButton*& text, wxR
     into->Add(grid, 0, wxALIGN_CENTER_HORIZONTAL, 0);
 }
 
+// The "Foreground or background colors" box of the metadata and workspace
+// colour pages: its explanation over the "Text"/"Background" pair.
+void ColourChoiceBox(wxWindow* page, wxSizer* into, wxStaticText*& text, wxRadioButton*& textButton,
+                     wxRadioButton*& backgroundButton, int border) {
+    wxStaticBoxSizer* choice = Box(page, wxHORIZONTAL, _("Foreground or background colors"));
+    wxBoxSizer* choiceSizer = new wxBoxSizer(wxVERTICAL);
+    text = new wxStaticText(choice->GetStaticBox(), wxID_ANY,
+                            _("Select whether the specified colors are to be\napplied to the data fore or background."));
+    choiceSizer->Add(text, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, border);
+    TextOrBackground(choice->GetStaticBox(), choiceSizer, textButton, backgroundButton, border);
+    choice->Add(choiceSizer, 1, wxEXPAND, 0);
+    into->Add(choice, 0, wxALL | wxEXPAND, border);
+}
+
 }  // namespace
 
 MyDialogOptionsBase::MyDialogOptionsBase(wxWindow* parent, wxWindowID id, const wxString& title,
@@ -101,10 +115,15 @@ MyDialogOptionsBase::MyDialogOptionsBase(wxWindow* parent, wxWindowID id, const 
 
 MyDialogOptionsBase::~MyDialogOptionsBase() { BindHandlers(false); }
 
+wxPanel* MyDialogOptionsBase::AddPage(const wxString& label) {
+    wxPanel* panel = new wxPanel(m_notebookOptions, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    m_notebookOptions->AddPage(panel, label, false);
+    return panel;
+}
+
 void MyDialogOptionsBase::BuildGeneralPage() {
     const int b = FromDIP(5);
-    m_panelGeneral = new wxPanel(m_notebookOptions, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    m_notebookOptions->AddPage(m_panelGeneral, _("General"), false);
+    m_panelGeneral = AddPage(_("General"));
     wxWindow* page = m_panelGeneral;
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
 
@@ -177,8 +196,7 @@ void MyDialogOptionsBase::BuildGeneralPage() {
 
 void MyDialogOptionsBase::BuildLogPage() {
     const int b = FromDIP(5);
-    m_panelLog = new wxPanel(m_notebookOptions, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    m_notebookOptions->AddPage(m_panelLog, _("Log"), false);
+    m_panelLog = AddPage(_("Log"));
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* dest = Box(m_panelLog, wxVERTICAL, _("Logging Destination:"));
@@ -248,8 +266,7 @@ void MyDialogOptionsBase::BuildLogPage() {
 
 void MyDialogOptionsBase::BuildExiftoolPage() {
     const int b = FromDIP(5);
-    m_panelExiftool = new wxPanel(m_notebookOptions, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    m_notebookOptions->AddPage(m_panelExiftool, _("Exiftool"), false);
+    m_panelExiftool = AddPage(_("Exiftool"));
     wxWindow* page = m_panelExiftool;
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
 
@@ -324,8 +341,7 @@ void MyDialogOptionsBase::BuildExiftoolPage() {
 
 void MyDialogOptionsBase::BuildUpdatesPage() {
     const int b = FromDIP(5);
-    m_panelUpdates = new wxPanel(m_notebookOptions, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    m_notebookOptions->AddPage(m_panelUpdates, _("Updates"), false);
+    m_panelUpdates = AddPage(_("Updates"));
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* updates = Box(m_panelUpdates, wxVERTICAL, _("Updates"));
@@ -357,9 +373,7 @@ void MyDialogOptionsBase::BuildUpdatesPage() {
 
 void MyDialogOptionsBase::BuildFileExtColorsPage() {
     const int b = FromDIP(5);
-    m_panelColorsFileExt =
-        new wxPanel(m_notebookOptions, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    m_notebookOptions->AddPage(m_panelColorsFileExt, _("Colors - File Ext"), false);
+    m_panelColorsFileExt = AddPage(_("Colors - File Ext"));
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
 
     wxStaticBoxSizer* choice = Box(m_panelColorsFileExt, wxHORIZONTAL, _("Foreground or background colors"));
@@ -397,20 +411,10 @@ void MyDialogOptionsBase::BuildFileExtColorsPage() {
 
 void MyDialogOptionsBase::BuildMetadataColorsPage() {
     const int b = FromDIP(5);
-    m_panelMetadataColors =
-        new wxPanel(m_notebookOptions, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    m_notebookOptions->AddPage(m_panelMetadataColors, _("Metadata Colors"), false);
+    m_panelMetadataColors = AddPage(_("Metadata Colors"));
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
 
-    wxStaticBoxSizer* choice = Box(m_panelMetadataColors, wxHORIZONTAL, _("Foreground or background colors"));
-    wxBoxSizer* choiceSizer = new wxBoxSizer(wxVERTICAL);
-    m_staticTextMdChoice = new wxStaticText(
-        choice->GetStaticBox(), wxID_ANY,
-        _("Select whether the specified colors are to be\napplied to the data fore or background."));
-    choiceSizer->Add(m_staticTextMdChoice, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, b);
-    TextOrBackground(choice->GetStaticBox(), choiceSizer, m_radioBtnMdText, m_radioBtnMdBackground, b);
-    choice->Add(choiceSizer, 1, wxEXPAND, 0);
-    sizer->Add(choice, 0, wxALL | wxEXPAND, b);
+    ColourChoiceBox(m_panelMetadataColors, sizer, m_staticTextMdChoice, m_radioBtnMdText, m_radioBtnMdBackground, b);
 
     wxStaticBoxSizer* colours = Box(m_panelMetadataColors, wxVERTICAL, _("Colors for  workspace 'Properties'"));
     wxWindow* box = colours->GetStaticBox();
@@ -427,21 +431,11 @@ void MyDialogOptionsBase::BuildMetadataColorsPage() {
 
 void MyDialogOptionsBase::BuildWorkspaceColorsPage() {
     const int b = FromDIP(5);
-    m_panelWorkspaceColors =
-        new wxPanel(m_notebookOptions, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    m_notebookOptions->AddPage(m_panelWorkspaceColors, _("Workspace Colors"), false);
+    m_panelWorkspaceColors = AddPage(_("Workspace Colors"));
     wxWindow* page = m_panelWorkspaceColors;
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
 
-    wxStaticBoxSizer* choice = Box(page, wxHORIZONTAL, _("Foreground or background colors"));
-    wxBoxSizer* choiceSizer = new wxBoxSizer(wxVERTICAL);
-    m_staticTextWsChoice = new wxStaticText(
-        choice->GetStaticBox(), wxID_ANY,
-        _("Select whether the specified colors are to be\napplied to the data fore or background."));
-    choiceSizer->Add(m_staticTextWsChoice, 0, wxALL | wxALIGN_CENTER_HORIZONTAL, b);
-    TextOrBackground(choice->GetStaticBox(), choiceSizer, m_radioBtnWsText, m_radioBtnWsBackground, b);
-    choice->Add(choiceSizer, 1, wxEXPAND, 0);
-    sizer->Add(choice, 0, wxALL | wxEXPAND, b);
+    ColourChoiceBox(page, sizer, m_staticTextWsChoice, m_radioBtnWsText, m_radioBtnWsBackground, b);
 
     wxStaticBoxSizer* colours = Box(page, wxVERTICAL, _("Colors for  workspace 'Properties'"));
     wxWindow* box = colours->GetStaticBox();
@@ -498,9 +492,7 @@ void MyDialogOptionsBase::BuildWorkspaceColorsPage() {
 
 void MyDialogOptionsBase::BuildDbTagsColorsPage() {
     const int b = FromDIP(5);
-    m_panelDbTagsColors =
-        new wxPanel(m_notebookOptions, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    m_notebookOptions->AddPage(m_panelDbTagsColors, _("DB Tags Colors"), false);
+    m_panelDbTagsColors = AddPage(_("DB Tags Colors"));
     wxWindow* page = m_panelDbTagsColors;
     wxBoxSizer* sizer = new wxBoxSizer(wxVERTICAL);
 
@@ -541,8 +533,7 @@ void MyDialogOptionsBase::BuildDbTagsColorsPage() {
 }
 
 void MyDialogOptionsBase::BuildFileFilterPage() {
-    m_panelFileFilter = new wxPanel(m_notebookOptions, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    m_notebookOptions->AddPage(m_panelFileFilter, _("FileFilter"), false);
+    m_panelFileFilter = AddPage(_("FileFilter"));
     m_panelFileFilter->Hide();
     m_panelFileFilter->Enable(false);
 }

@@ -170,6 +170,8 @@ public:
     virtual void OnUpdateUiCancel(wxUpdateUIEvent& event);
 
 private:
+    // A new page panel added (not selected) at the end of the notebook.
+    wxPanel* AddPage(const wxString& label);
     void BuildGeneralPage();
     void BuildLogPage();
     void BuildExiftoolPage();

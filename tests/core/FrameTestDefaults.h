@@ -6,7 +6,11 @@
 
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
+#include "mainframe/MyFrame.h"
 #include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/init.h>
 
 namespace testsupport {
 inline void PrepareFrameTestDefaults() {
@@ -19,5 +23,41 @@ inline void PrepareFrameTestDefaults() {
     for (auto& item : g_iniPrefs.data) item.dataCurrent = item.dataDefault;
     g_iniPrefs.data[IE_CHECK4UPDATE_WANTED].dataCurrent.bVal = false;
     g_iniPrefs.data[IE_TIP_OF_DAY_SHOW].dataCurrent.bVal = false;
+}
+
+// Starts the toolkit with the real application object, the defaults above,
+// the application name "wxQVO" and a fresh data folder; null (after saying
+// why) when the toolkit cannot start.
+inline MyApp* StartFrameTestApp(int& argc, char** argv) {
+    if (!StartToolkitWith(new MyApp, argc, argv)) return nullptr;
+    PrepareFrameTestDefaults();
+    MyApp& app = wxGetApp();
+    app.m_wsAppName = "wxQVO";
+    app.m_wsDataDir = MakeTempDir("data");
+    return &app;
+}
+
+// Builds the real main frame under the running application object (no
+// ExifTool child), makes it the application's frame and top window, shows
+// it and lets it settle.
+inline MyFrame* ShowTestFrame(MyApp& app) {
+    MyFrame* frame = new MyFrame(nullptr, wxEmptyString, nullptr, &app.m_locale);
+    app.m_pFrame = frame;
+    app.SetTopWindow(frame);
+    frame->Show();
+    return frame;
+}
+
+// Runs every test, then destroys the frame, ends the toolkit and removes
+// the private environment; returns the tests' result.
+inline int RunTestsThenEnd(MyApp& app, MyFrame* frame) {
+    PumpEvents(200);
+    const int rc = RUN_ALL_TESTS();
+    frame->Destroy();
+    PumpEvents(100);
+    app.m_pFrame = nullptr;
+    wxEntryCleanup();
+    TearDownPrivateEnvironment();
+    return rc;
 }
 }  // namespace testsupport

@@ -765,25 +765,11 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
-    if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
-    testsupport::PrepareFrameTestDefaults();
-    MyApp& app = wxGetApp();
-    app.m_wsAppName = "wxQVO";
+    MyApp* started = testsupport::StartFrameTestApp(argc, argv);
+    if (!started) return 2;
+    MyApp& app = *started;
     app.SetAppName("wxQVO");
-    app.m_wsDataDir = testsupport::MakeTempDir("data");
     app.InitLanguage();
-    g_frame = new MyFrame(nullptr, wxEmptyString, nullptr, &app.m_locale);
-    app.m_pFrame = g_frame;
-    app.SetTopWindow(g_frame);
-    g_frame->Show();
-    testsupport::PumpEvents(200);
-    testsupport::Boxes().Clear();
-    int rc = RUN_ALL_TESTS();
-    g_frame->m_bWorkspaceModified = false;
-    g_frame->Destroy();
-    testsupport::PumpEvents(100);
-    app.m_pFrame = nullptr;
-    wxEntryCleanup();
-    testsupport::TearDownPrivateEnvironment();
-    return rc;
+    g_frame = testsupport::ShowTestFrame(app);
+    return testsupport::RunTestsThenEnd(app, g_frame);
 }
