@@ -176,10 +176,18 @@ bool MyApp::OnInit() {
             wxQvMessageBox(error, _("Error"), wxOK | wxICON_ERROR);
     }
 
-    // 9.
+    // 9. LogDir/Path always names the folder the log really goes to; a folder
+    // chosen in the Options dialog is kept unless "Use default path" is on.
     IniPrefItem& logDir = g_iniPrefs.data[IE_LOG_DIR_PATH];
-    logDir.dataCurrent.wsVal = m_wsDataDir;
+    const bool defaultLogDir = g_iniPrefs.data[IE_LOG_DIR_USE_DEFAULT].dataCurrent.bVal;
+    logDir.dataCurrent.wsVal = filelog::LogFolder(defaultLogDir, logDir.dataCurrent.wsVal, m_wsDataDir);
     logDir.dataDefault.wsVal = m_wsDataDir;
+    if (g_iniPrefs.data[IE_LOG_FILE_WANTED].dataCurrent.bVal && !wxFileName::DirExists(logDir.dataCurrent.wsVal)) {
+        // The chooser keeps the program's own folder name below the chosen
+        // one; a failure is reported when the log file does not open.
+        wxLogNull quiet;
+        wxFileName::Mkdir(logDir.dataCurrent.wsVal, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
     m_wsLogFilePath = wxFileName(logDir.dataCurrent.wsVal, _("wxQvoLog.txt")).GetFullPath();
 
     // 10.

@@ -152,4 +152,8 @@ void GiveLogBack(wxLog* previous) {
     delete wxLog::SetActiveTarget(previous);
 }
 
+wxString filelog::LogFolder(bool useDefault, const wxString& chosen, const wxString& dataDir) {
+    return useDefault || chosen.empty() ? dataDir : chosen;
+}
+
 wxString filelog::ProgramVersionLine() { return VersionLine(g_verMajor, g_verMinor, g_verBuild); }

@@ -44,6 +44,11 @@ wxString Encodable(const wxString& text);
 // The question asked when the log file cannot be opened.
 wxString OpenFailureText(const wxString& path);
 
+// The folder the log file goes into: the data folder when "Use default
+// path" (LogDir/UseDefault) is on or no folder was chosen, else the chosen
+// folder (LogDir/Path). The start-up and the Options dialog both use it.
+wxString LogFolder(bool useDefault, const wxString& chosen, const wxString& dataDir);
+
 }  // namespace filelog
 
 // Appends records to the log file `m_file` (opened "a+", created when

@@ -390,7 +390,13 @@ public:
     void OnTagListRightClick(wxListEvent& event) override;
 
     // ---- dialogs ----
+    // Options dialog: edits a copy of the preferences; after OK applies them.
     void OnOpenOptionsDlg(wxCommandEvent& event) override;
+    // After OK in the Options dialog: shows the Workspace page in the new
+    // colours. Unsaved workspace edits (or a workspace without its file) are
+    // rebuilt from the list in memory; only an unmodified workspace is
+    // read again from its file.
+    void ApplyOptionsToWorkspace();
     void OnAbout(wxCommandEvent& event) override;
 
     // ---- features ----

@@ -49,5 +49,4 @@ void MyFrame::OnDbTableChoice(wxCommandEvent& event) { event.Skip(); }
 void MyFrame::OnTagListRightClick(wxListEvent& event) { event.Skip(); }
 
 // ---- dialogs ----
-void MyFrame::OnOpenOptionsDlg(wxCommandEvent& event) { event.Skip(); }
 void MyFrame::OnAbout(wxCommandEvent& event) { event.Skip(); }

@@ -269,6 +269,29 @@ TEST(StartUp, TemporaryFolderReplacedWhenEmptyOrGone) {
     }
 }
 
+TEST(StartUp, LogFolderChosenInTheOptionsIsKept) {
+    // "Use default path" off: the chosen folder (made when missing) takes
+    // the log; on: the data folder does, whatever LogDir/Path held.
+    const wxString chosen = testsupport::MakeTempDir("chosen") + "/logs/wxQVO";
+    struct Case {
+        bool useDefault;
+        wxString folder;
+    };
+    for (const Case& c : {Case{false, chosen}, Case{true, DataDir()}}) {
+        UseDataDir();
+        ASSERT_TRUE(testsupport::WriteFile(
+            IniPath(), std::string("PrefVersion=3\n[LogFile]\nWanted=1\n[LogDir]\nUseDefault=") +
+                           (c.useDefault ? "1" : "0") + "\nPath=" + chosen.utf8_string() + "\n"));
+        ForgetCurrentValues();
+        ASSERT_TRUE(StartApp()) << c.useDefault;
+        EXPECT_EQ(g_iniPrefs.data[IE_LOG_DIR_PATH].dataCurrent.wsVal, c.folder);
+        EXPECT_EQ(wxGetApp().m_wsLogFilePath, c.folder + "/wxQvoLog.txt");
+        EXPECT_TRUE(wxFileName::FileExists(c.folder + "/wxQvoLog.txt"));
+        StopApp();
+        EXPECT_EQ(FileValue(IniPath(), "/LogDir/Path"), c.folder);
+    }
+}
+
 TEST(StartUp, FileInPlaceOfTheDataFolderYes) {
     ASSERT_TRUE(testsupport::WriteFile(DataDir(), "a file"));
     Boxes().Clear();

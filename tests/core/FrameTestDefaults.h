@@ -6,9 +6,12 @@
 
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
+#include "mainframe/MyFrame.h"
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/init.h>
 #include <wx/utils.h>
 
 namespace testsupport {
@@ -36,5 +39,41 @@ inline void PrepareExiftoolFrameTest() {
     wxGetApp().m_wsAppName = "wxQVO";
     wxGetApp().m_wsDataDir = TestRoot() + "/home/.config/wxQVO";
     wxMkdir(wxGetApp().m_wsDataDir);
+}
+
+// Starts the toolkit with the real application object, the defaults above,
+// the application name "wxQVO" and a fresh data folder; null (after saying
+// why) when the toolkit cannot start.
+inline MyApp* StartFrameTestApp(int& argc, char** argv) {
+    if (!StartToolkitWith(new MyApp, argc, argv)) return nullptr;
+    PrepareFrameTestDefaults();
+    MyApp& app = wxGetApp();
+    app.m_wsAppName = "wxQVO";
+    app.m_wsDataDir = MakeTempDir("data");
+    return &app;
+}
+
+// Builds the real main frame under the running application object (no
+// ExifTool child), makes it the application's frame and top window, shows
+// it and lets it settle.
+inline MyFrame* ShowTestFrame(MyApp& app) {
+    MyFrame* frame = new MyFrame(nullptr, wxEmptyString, nullptr, &app.m_locale);
+    app.m_pFrame = frame;
+    app.SetTopWindow(frame);
+    frame->Show();
+    return frame;
+}
+
+// Runs every test, then destroys the frame, ends the toolkit and removes
+// the private environment; returns the tests' result.
+inline int RunTestsThenEnd(MyApp& app, MyFrame* frame) {
+    PumpEvents(200);
+    const int rc = RUN_ALL_TESTS();
+    frame->Destroy();
+    PumpEvents(100);
+    app.m_pFrame = nullptr;
+    wxEntryCleanup();
+    TearDownPrivateEnvironment();
+    return rc;
 }
 }  // namespace testsupport

@@ -135,16 +135,6 @@ int main(int argc, char** argv) {
     g_iniPrefs.data[IE_INTERFACE_LANG_INSTALLED].dataCurrent.wsVal = setup.installed;
     app.m_language = static_cast<wxLanguage>(setup.languageId);
 
-    g_frame = new MyFrame(nullptr, wxEmptyString, nullptr, &app.m_locale);
-    app.m_pFrame = g_frame;
-    app.SetTopWindow(g_frame);
-    g_frame->Show();
-    testsupport::PumpEvents(200);
-    int rc = RUN_ALL_TESTS();
-    g_frame->Destroy();
-    testsupport::PumpEvents(100);
-    app.m_pFrame = nullptr;
-    wxEntryCleanup();
-    testsupport::TearDownPrivateEnvironment();
-    return rc;
+    g_frame = testsupport::ShowTestFrame(app);
+    return testsupport::RunTestsThenEnd(app, g_frame);
 }

@@ -282,26 +282,13 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
-    if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
-    testsupport::PrepareFrameTestDefaults();
-
-    MyApp& app = wxGetApp();
-    app.m_wsAppName = "wxQVO";
-    app.m_wsDataDir = testsupport::MakeTempDir("data");
+    MyApp* started = testsupport::StartFrameTestApp(argc, argv);
+    if (!started) return 2;
+    MyApp& app = *started;
     app.InitLanguage();
 
-    g_frame = new MyFrame(nullptr, wxEmptyString, nullptr, &app.m_locale);
-    app.m_pFrame = g_frame;
-    app.SetTopWindow(g_frame);
-    g_frame->Show();
+    g_frame = testsupport::ShowTestFrame(app);
     g_frame->InitializeHelp();
     g_startBoxes = testsupport::Boxes().seen;
-    testsupport::PumpEvents(200);
-    int rc = RUN_ALL_TESTS();
-    g_frame->Destroy();
-    testsupport::PumpEvents(100);
-    app.m_pFrame = nullptr;
-    wxEntryCleanup();
-    testsupport::TearDownPrivateEnvironment();
-    return rc;
+    return testsupport::RunTestsThenEnd(app, g_frame);
 }
