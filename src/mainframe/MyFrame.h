@@ -355,10 +355,68 @@ public:
     void OnWsManagerButton(wxCommandEvent& event) override;
 
     // ---- tagdb ----
-    void SetInitialDbData();
-    bool OpenDb(const wxString& path);
-    bool GetNumberRows(const wxString& table, long& count);
+    // Connection. OpenDb: connects `path` (creates it only when
+    // `createIfMissing`; a missing file is otherwise left alone, result
+    // true); false after a reported database error, never connected then.
+    bool OpenDb(const wxString& path, bool createIfMissing = false);
+    // Closes the connection, empties the tag list and the labels.
     void CloseDb();
+    // The database chooser; `path` changes only when it returns true.
+    bool ChooseFile(wxString& path, const wxString& wildcard, const wxString& title, bool open);
+    // Shows `path` and its tag count on the "ET DB" page and the status bar.
+    void ShowConnectedDb(const wxString& path);
+
+    // Schema: drops and re-creates the five tables on m_pDb (true always;
+    // each builder reports its own failure and returns false).
+    bool CreateDbTables(const wxString& path);
+    bool AddVersionTable2Db(wxSQLite3Database* db);
+    bool AddTagsTable2Db(wxSQLite3Database* db);
+    bool AddGroup0Table2Db(wxSQLite3Database* db);
+    bool AddGroup1Table2Db(wxSQLite3Database* db);
+    bool AddGroup2Table2Db(wxSQLite3Database* db);
+
+    // Lookups and counts on m_pDb: false after a reported database error
+    // (counts: also without a connection, silently); outputs are written
+    // only on success (a name only when its row exists).
+    bool GetGroup0Name(int id, wxString& name);
+    bool GetGroup1Name(int id, wxString& name);
+    bool GetGroup2Name(int id, wxString& name);
+    bool GetNumberRows(const wxString& table, long& count);
+    bool GetNumberItemsInTable(const wxString& table, long& count);
+
+    // Tag lists (the page's and the entry editors'): the ten columns, the
+    // page list's widths from TagList/ColWidths, and the row adders.
+    void SetupTagListColumns(wxListCtrl* list);
+    void ApplyTagListColumnWidths();
+    void SetInitialDbData();
+    // Adds a tag row at `row`, looking its group names up by id.
+    void AddRowToTagListControl(wxListCtrl* list, long row, const wxString& name,
+                                const wxString& type, const wxString& flags,
+                                const wxString& writable, int group0Id, int group1Id,
+                                int group2Id);
+    void AddGroup0RowToTagList(wxListCtrl* list, long row, const wxString& name);
+    void AddGroup1RowToTagList(wxListCtrl* list, long row, const wxString& name);
+    void AddGroup2RowToTagList(wxListCtrl* list, long row, const wxString& name);
+
+    // Clipboard copies of row `row` of `list`.
+    void ContextCopyTagAll(wxListCtrl* list, long row);
+    void ContextCopyTagGroup(wxListCtrl* list, long row);
+    void ContextCopyTagName(wxListCtrl* list, long row);
+    void OnContextCopyTagAll(wxCommandEvent& event);
+    void OnContextCopyTagGroup(wxCommandEvent& event);
+    void OnContextCopyTagName(wxCommandEvent& event);
+
+    // Searches: fill `list` (emptied first) with what matches `text`; true
+    // when the query returned a row, false for none or a reported error.
+    void DisplayDbSearchResult(wxListCtrl* list);
+    bool SearchNDisplayGroup0(wxString text, wxListCtrl* list);
+    bool SearchNDisplayGroup1(wxString text, wxListCtrl* list);
+    bool SearchNDisplayGroup2(wxString text, wxListCtrl* list);
+    bool SearchNDisplayTags(wxString text, wxListCtrl* list);
+
+    // XML tag list and its import.
+    bool GenerateXmlFile(const wxString& target);
+    void EtgDbXmlLoadThread();
     void OnXmlThreadUpdate(wxThreadEvent& event);
     void OnXmlThreadDone(wxThreadEvent& event);
     void OnDataLoading(wxThreadEvent& event);

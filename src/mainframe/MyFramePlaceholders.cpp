@@ -20,33 +20,14 @@
 wxDEFINE_EVENT(wxEVT_DATA_LOADING, wxThreadEvent);
 wxDEFINE_EVENT(wxEVT_DATA_LOADING_CANCELLED, wxThreadEvent);
 
-void MyFrame::SetInitialDbData() {}
-bool MyFrame::OpenDb(const wxString& path) {
-    wxLogDebug("tag database not available in this build: %s", path);
-    m_bDbOpen = false;
-    return false;
-}
-bool MyFrame::GetNumberRows(const wxString&, long&) { return false; }
-void MyFrame::CloseDb() {
-    m_pDb = nullptr;
-    m_bDbOpen = false;
-}
 void MyFrame::OnXmlThreadUpdate(wxThreadEvent&) {}
 void MyFrame::OnXmlThreadDone(wxThreadEvent&) {}
 void MyFrame::OnDataLoading(wxThreadEvent&) {}
 void MyFrame::OnDataLoadingCancelled(wxThreadEvent&) {}
 void MyFrame::OnXmlLoadTimer(wxTimerEvent&) { m_xmlLoadTimer.Stop(); }
-void MyFrame::OnDbConnect(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnDbDisconnect(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnDeleteDb(wxCommandEvent& event) { event.Skip(); }
 void MyFrame::OnNewXml(wxCommandEvent& event) { event.Skip(); }
 void MyFrame::OnImportXml(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnCreateNewDb(wxCommandEvent& event) { event.Skip(); }
 void MyFrame::OnStopDataLoading(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnDbSearch(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnDbSearchCancel(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnDbTableChoice(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnTagListRightClick(wxListEvent& event) { event.Skip(); }
 
 // ---- dialogs ----
 void MyFrame::OnAbout(wxCommandEvent& event) { event.Skip(); }

@@ -69,13 +69,7 @@ void MyFrame::RunStartupBlock() {
         return;
     }
     OpenDb(db);
-    SetStatusText(wxFileName(db).GetFullName(), 3);
-    m_staticTextDbPath->SetLabel(db);
-    if (m_pDb) {
-        long count = 0;
-        if (GetNumberRows("Tags", count))
-            m_staticTextTagCount->SetLabel(wxString::Format("%ld", count));
-    }
+    ShowConnectedDb(db);
 }
 
 void MyFrame::SetInitialData() {
