@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(cmake g++ make pkg-config libgtest-dev libwxgtk3.2-dev libwxgtk-webview3.2-dev
-          libwxsqlite3-3.2-dev wx3.2-i18n libsqlite3-dev libcurl4-openssl-dev
+          libwxsqlite3-3.2-dev wx3.2-i18n libsqlite3-dev libexpat1-dev libcurl4-openssl-dev
           libimage-exiftool-perl libarchive-zip-perl xvfb xauth imagemagick gettext tango-icon-theme xdotool python3)
 missing=()
 for p in "${PACKAGES[@]}"; do

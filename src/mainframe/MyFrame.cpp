@@ -205,11 +205,19 @@ MyFrame::~MyFrame() {
     p[IE_SEARCH_WORD_FULL_WORD].dataCurrent.bVal = m_checkBoxFullWord->GetValue();
 
     if (app) {
+        // Wait exactly while a worker exists: a post left by an earlier one
+        // only makes the loop look at the flag again.
+        bool alive = false;
         {
             wxCriticalSectionLocker lock(app->m_csXmlThread);
             app->m_bShutdownRequested = true;
+            alive = m_bXmlWorkerAlive;
         }
-        if (m_bXmlLoading) app->m_semXmlThreadDone.Wait();
+        while (alive) {
+            app->m_semXmlThreadDone.Wait();
+            wxCriticalSectionLocker lock(app->m_csXmlThread);
+            alive = m_bXmlWorkerAlive;
+        }
     }
 
     if (m_pDb) CloseDb();

@@ -427,6 +427,7 @@ public:
     bool m_bDbOpen = false;
     MyXmlWorkerThread* m_pXmlThread = nullptr;
     bool m_bXmlLoading = false;
+    bool m_bXmlWorkerAlive = false;    // an import worker exists; guarded by MyApp::m_csXmlThread
     bool m_bCancelXmlLoading = false;  // guarded by m_csXmlLoading
     wxCriticalSection m_csXmlLoading;
     wxString m_wsXmlFile;

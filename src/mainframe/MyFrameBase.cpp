@@ -5,6 +5,7 @@
 #include "mainframe/MyFrameBase.h"
 
 #include "browser/MyScrolledImageComponent.h"
+#include "tagdb/wxQvTagListCtrl.h"
 
 #include <wx/display.h>
 #include <wx/filesys.h>
@@ -510,9 +511,10 @@ void MyFrameBase::BuildPanes() {
             filter->Add(row, 1, wxEXPAND, border);
             s->Add(filter, 0, wxEXPAND, border);
 
-            m_listCtrlTags = new wxListCtrl(m_panelEtDb, wxID_ANY, wxDefaultPosition,
-                                            wxDefaultSize, wxLC_REPORT, wxDefaultValidator,
-                                            "listCtrl");
+            // A list that keeps its rows: a search may list every tag.
+            m_listCtrlTags = new wxQvTagListCtrl(m_panelEtDb, wxID_ANY, wxDefaultPosition,
+                                                 wxDefaultSize, wxLC_REPORT, wxDefaultValidator,
+                                                 "listCtrl");
             s->Add(m_listCtrlTags, 1, wxEXPAND, border);
 
             auto* grid = new wxGridSizer(0, 2, 0, 10);

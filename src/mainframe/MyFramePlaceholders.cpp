@@ -17,17 +17,7 @@
 // ---- workspace ----
 
 // ---- tagdb ----
-wxDEFINE_EVENT(wxEVT_DATA_LOADING, wxThreadEvent);
-wxDEFINE_EVENT(wxEVT_DATA_LOADING_CANCELLED, wxThreadEvent);
-
-void MyFrame::OnXmlThreadUpdate(wxThreadEvent&) {}
-void MyFrame::OnXmlThreadDone(wxThreadEvent&) {}
-void MyFrame::OnDataLoading(wxThreadEvent&) {}
-void MyFrame::OnDataLoadingCancelled(wxThreadEvent&) {}
-void MyFrame::OnXmlLoadTimer(wxTimerEvent&) { m_xmlLoadTimer.Stop(); }
-void MyFrame::OnNewXml(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnImportXml(wxCommandEvent& event) { event.Skip(); }
-void MyFrame::OnStopDataLoading(wxCommandEvent& event) { event.Skip(); }
+// (real bodies in src/tagdb/)
 
 // ---- dialogs ----
 void MyFrame::OnAbout(wxCommandEvent& event) { event.Skip(); }

@@ -31,6 +31,8 @@ enum class Cond {
     ImageReady,    // an image is open and its file name is known
     DbOpen,
     NoDb,
+    DbOpenIdle,    // a database is open and no import runs
+    NoDbIdle,      // no database is open and no import runs
     XmlLoading,
     HelpOk,
     LogWanted,

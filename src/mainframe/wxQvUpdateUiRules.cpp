@@ -37,10 +37,10 @@ const Rule kRules[] = {
     {Slot::ToolFileRescan, 1015, "tool Rescan", Cond::ImageOpen, Effect::Enable},
     {Slot::ToolFileClose, 5001, "tool Close", Cond::ImageOpen, Effect::Enable},
     {Slot::ToolDbConnect, 1040, "tool Connect DB", Cond::NoDb, Effect::Enable},
-    {Slot::ToolDbDisconnect, 1038, "tool Disconnect DB", Cond::DbOpen, Effect::Enable},
-    {Slot::ToolNewDb, 1041, "tool New DB", Cond::NoDb, Effect::Enable},
+    {Slot::ToolDbDisconnect, 1038, "tool Disconnect DB", Cond::DbOpenIdle, Effect::Enable},
+    {Slot::ToolNewDb, 1041, "tool New DB", Cond::NoDbIdle, Effect::Enable},
     {Slot::ToolDeleteDb, 1026, "tool Delete DB", Cond::NoDb, Effect::Enable},
-    {Slot::ToolImportXml, 1045, "tool Import XML", Cond::DbOpen, Effect::Enable},
+    {Slot::ToolImportXml, 1045, "tool Import XML", Cond::DbOpenIdle, Effect::Enable},
     {Slot::ToolHelp, 5009, "tool Help", Cond::HelpOk, Effect::Enable},
     {Slot::PauseDataLoading, 1068, "tool Pause loading", Cond::Never, Effect::Enable},
     {Slot::StopDataLoading, 1044, "tool Stop loading", Cond::XmlLoading, Effect::Enable},
@@ -73,6 +73,8 @@ bool Holds(Cond cond, const FrameState& s) {
         case Cond::ImageReady: return s.imageOpen && s.fileSelected;
         case Cond::DbOpen: return s.dbOpen;
         case Cond::NoDb: return !s.dbOpen;
+        case Cond::DbOpenIdle: return s.dbOpen && !s.xmlLoading;
+        case Cond::NoDbIdle: return !s.dbOpen && !s.xmlLoading;
         case Cond::XmlLoading: return s.xmlLoading;
         case Cond::HelpOk: return s.helpOk;
         case Cond::LogWanted: return s.logWanted;

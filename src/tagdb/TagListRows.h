@@ -11,4 +11,6 @@ namespace tagdb {
 void InsertTagRow(wxListCtrl* list, long row, const TagRow& tag);
 // Inserts a group row at `row`: only the name cell of group `family`.
 void InsertGroupRow(wxListCtrl* list, long row, int family, const wxString& name);
+// Removes every row of `list` (the main window's list keeps its rows itself).
+void ClearRows(wxListCtrl* list);
 }  // namespace tagdb

@@ -59,8 +59,7 @@ void MyFrame::CloseDb() {
     delete m_pDb;
     m_pDb = nullptr;
     m_bDbOpen = false;
-    m_listCtrlTags->ClearAll();
-    SetInitialDbData();
+    SetInitialDbData();  // empties the list and sets its columns up again
     m_staticTextDbPath->SetLabelText(wxEmptyString);
     m_staticTextTagCount->SetLabelText(wxEmptyString);
     SetStatusText(wxEmptyString, 3);

@@ -6,6 +6,7 @@
 #include "mainframe/MyFrameApp.h"
 #include "platform/MessageBox.h"
 #include "tagdb/TagListRows.h"
+#include "tagdb/wxQvTagListCtrl.h"
 
 #include <wx/clipbrd.h>
 #include <wx/intl.h>
@@ -18,16 +19,8 @@
 
 namespace tagdb {
 
-void InsertTagRow(wxListCtrl* list, long row, const TagRow& tag) {
-    const long item = list->InsertItem(row, tag.name, -1);
-    for (int g = 0; g < 3; ++g) {
-        list->SetItem(item, 1 + 2 * g, tag.groupName[g]);
-        if (tag.groupId[g] > 0) list->SetItem(item, 2 + 2 * g, wxString::Format("%d", tag.groupId[g]));
-    }
-    list->SetItem(item, 7, tag.writable);
-    list->SetItem(item, 8, tag.type);
-    list->SetItem(item, 9, tag.flags);
-
+namespace {
+wxColour BackgroundOf(const TagRow& tag) {
     int pref = -1;
     switch (RowColourOf(tag.writable, tag.type, tag.flags)) {
         case RowColour::None: break;
@@ -36,13 +29,56 @@ void InsertTagRow(wxListCtrl* list, long row, const TagRow& tag) {
         case RowColour::Avoid: pref = IE_TAG_BG_COLOR_AVOID; break;
         case RowColour::Unsafe: pref = IE_TAG_BG_COLOR_UNSAFE; break;
     }
-    if (pref >= 0) list->SetItemBackgroundColour(item, wxColour(g_iniPrefs.data[pref].dataCurrent.wsVal));
+    return pref < 0 ? wxColour() : wxColour(g_iniPrefs.data[pref].dataCurrent.wsVal);
+}
+
+// The cells of a row, by column.
+void Cells(const TagRow& tag, wxString (&cells)[10]) {
+    cells[0] = tag.name;
+    for (int g = 0; g < 3; ++g) {
+        cells[1 + 2 * g] = tag.groupName[g];
+        if (tag.groupId[g] > 0) cells[2 + 2 * g] = wxString::Format("%d", tag.groupId[g]);
+    }
+    cells[7] = tag.writable;
+    cells[8] = tag.type;
+    cells[9] = tag.flags;
+}
+}  // namespace
+
+void InsertTagRow(wxListCtrl* list, long row, const TagRow& tag) {
+    if (auto* own = dynamic_cast<wxQvTagListCtrl*>(list)) {
+        wxQvTagListCtrl::Row r;
+        Cells(tag, r.cells);
+        r.background = BackgroundOf(tag);
+        own->InsertRow(row, std::move(r));
+        return;
+    }
+    wxString cells[10];
+    Cells(tag, cells);
+    const long item = list->InsertItem(row, cells[0], -1);
+    for (int c = 1; c < 10; ++c)
+        if (!cells[c].empty()) list->SetItem(item, c, cells[c]);
+    const wxColour background = BackgroundOf(tag);
+    if (background.IsOk()) list->SetItemBackgroundColour(item, background);
 }
 
 void InsertGroupRow(wxListCtrl* list, long row, int family, const wxString& name) {
+    if (auto* own = dynamic_cast<wxQvTagListCtrl*>(list)) {
+        wxQvTagListCtrl::Row r;
+        r.cells[1 + 2 * family] = name;
+        own->InsertRow(row, std::move(r));
+        return;
+    }
     const long item = list->InsertItem(row, wxEmptyString, -1);
     list->SetItemData(item, item);
     list->SetItem(item, 1 + 2 * family, name);
+}
+
+void ClearRows(wxListCtrl* list) {
+    if (auto* own = dynamic_cast<wxQvTagListCtrl*>(list))
+        own->ClearRows();
+    else
+        list->DeleteAllItems();
 }
 
 }  // namespace tagdb
@@ -51,6 +87,7 @@ void InsertGroupRow(wxListCtrl* list, long row, int family, const wxString& name
 
 void MyFrame::SetupTagListColumns(wxListCtrl* list) {
     list->SetImageList(m_imageList, wxIMAGE_LIST_SMALL);
+    tagdb::ClearRows(list);
     list->ClearAll();
     for (int c = 0; c < 10; ++c)
         list->InsertColumn(c, wxGetTranslation(tagdb::kTagListColumns[c]), wxLIST_FORMAT_LEFT);

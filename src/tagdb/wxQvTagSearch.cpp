@@ -28,7 +28,7 @@ bool RunSearch(const std::function<size_t()>& query) {
 }
 
 bool SearchGroup(wxSQLite3Database* db, int family, const wxString& text, wxListCtrl* list) {
-    list->DeleteAllItems();
+    tagdb::ClearRows(list);
     long row = 0;
     return RunSearch([&] {
         return tagdb::QueryGroupNames(*db, family, text, [&](const wxString& name) {
@@ -53,7 +53,7 @@ void MyFrame::DisplayDbSearchResult(wxListCtrl* list) {
     wxBusyCursor busy;
     // One repaint at the end, not one per row.
     list->Freeze();
-    list->DeleteAllItems();
+    tagdb::ClearRows(list);
     bool found = false;
     switch (tagdb::FamilyOfChoice(m_choiceTagTable->GetSelection())) {
         case 0: found = SearchNDisplayGroup0(m_searchText, list); break;
@@ -78,7 +78,7 @@ bool MyFrame::SearchNDisplayGroup1(wxString text, wxListCtrl* list) { return Sea
 bool MyFrame::SearchNDisplayGroup2(wxString text, wxListCtrl* list) { return SearchGroup(m_pDb, 2, text, list); }
 
 bool MyFrame::SearchNDisplayTags(wxString text, wxListCtrl* list) {
-    list->DeleteAllItems();
+    tagdb::ClearRows(list);
     const tagdb::ShowFilters filters = tagdb::ShowFiltersFromPrefs();
     long row = 0;
     return RunSearch([&] {

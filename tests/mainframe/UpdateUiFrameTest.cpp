@@ -81,6 +81,7 @@ TEST_F(UpdateUiFrame, StatesAgainstItems) {
         {"image open", true, true, false, false},
         {"database open", false, false, true, false},
         {"image and database open, import running", true, true, true, true},
+        {"database open, import running", false, false, true, true},
     };
     for (const State& st : states) {
         SCOPED_TRACE(st.name);
@@ -103,10 +104,13 @@ TEST_F(UpdateUiFrame, StatesAgainstItems) {
         EXPECT_EQ(MenuEnabled(1023), st.image) << "HTML dump";
         EXPECT_EQ(MenuEnabled(1057), st.file) << "Cleanup ...";
         // The database tools switch groups.
-        for (int id : {1040, 1041, 1026}) EXPECT_EQ(ToolEnabled(id), !st.db) << "tool " << id;
-        for (int id : {1038, 1045}) EXPECT_EQ(ToolEnabled(id), st.db) << "tool " << id;
-        for (int id : {1040, 1041}) EXPECT_EQ(MenuEnabled(id), !st.db) << "menu " << id;
-        EXPECT_EQ(MenuEnabled(1038), st.db);
+        // While an import runs, Disconnect, Import and New Db stay off.
+        for (int id : {1040, 1026}) EXPECT_EQ(ToolEnabled(id), !st.db) << "tool " << id;
+        EXPECT_EQ(ToolEnabled(1041), !st.db && !st.xml);
+        for (int id : {1038, 1045}) EXPECT_EQ(ToolEnabled(id), st.db && !st.xml) << "tool " << id;
+        EXPECT_EQ(MenuEnabled(1040), !st.db);
+        EXPECT_EQ(MenuEnabled(1041), !st.db && !st.xml);
+        for (int id : {1038, 1045}) EXPECT_EQ(MenuEnabled(id), st.db && !st.xml) << "menu " << id;
         EXPECT_EQ(ToolEnabled(1044), st.xml) << "stop loading";
         EXPECT_EQ(Peer::Gauge(*frame)->IsEnabled(), st.xml);
         // Never enabled.

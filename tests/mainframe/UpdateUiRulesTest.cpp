@@ -46,6 +46,7 @@ TEST(UpdateUiRules, StatesAgainstItems) {
         {"image open", Make(true, true, false, false)},
         {"database open", Make(false, false, true, false)},
         {"image and database open, import running", Make(true, true, true, true)},
+        {"database open, import running", Make(false, false, true, true)},
     };
     for (const auto& sc : states) {
         SCOPED_TRACE(sc.name);
@@ -65,10 +66,12 @@ TEST(UpdateUiRules, StatesAgainstItems) {
             EXPECT_EQ(Enabled(slot, s), image) << updateui::RuleOf(slot).item;
         EXPECT_EQ(Enabled(Slot::MenuCleanup, s), s.fileSelected);
         // Database tools switch groups
-        for (Slot slot : {Slot::ToolDbConnect, Slot::ToolNewDb, Slot::ToolDeleteDb})
+        // (Disconnect, Import and New Db wait while an import runs)
+        for (Slot slot : {Slot::ToolDbConnect, Slot::ToolDeleteDb})
             EXPECT_EQ(Enabled(slot, s), !db) << updateui::RuleOf(slot).item;
+        EXPECT_EQ(Enabled(Slot::ToolNewDb, s), !db && !xml);
         for (Slot slot : {Slot::ToolDbDisconnect, Slot::ToolImportXml})
-            EXPECT_EQ(Enabled(slot, s), db) << updateui::RuleOf(slot).item;
+            EXPECT_EQ(Enabled(slot, s), db && !xml) << updateui::RuleOf(slot).item;
         // Import
         EXPECT_EQ(Enabled(Slot::StopDataLoading, s), xml);
         EXPECT_EQ(Enabled(Slot::DataLoadingGauge, s), xml);

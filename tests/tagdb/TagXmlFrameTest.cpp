@@ -1,0 +1,270 @@
+// The XML tag list on the real main frame: "New XML file" with the real
+// ExifTool (argument vector, byte-exact output, the old file kept when the
+// run fails) and "Import XML" in its worker thread: progress, Stop, closing
+// the window during an import, a database that refuses writes, and one
+// import of ExifTool's whole list.
+#include "TagDbFrameFixture.h"
+#include "TagXmlFixture.h"
+#include "tagdb/TagXmlImport.h"
+
+#include <wx/dir.h>
+#include <wx/xml/xml.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+const char* const kExiftool = "/usr/bin/exiftool";
+
+// ExifTool's own "-s -f -listx" output, byte for byte, written by Python
+// (no shell), once per test program.
+const wxString& ReferenceList() {
+    static wxString path;
+    if (path.empty()) {
+        path = testsupport::MakeTempDir("ref") + "/reference.xml";
+        testsupport::Run({"/usr/bin/python3", "-c",
+                          "import subprocess,sys; open(sys.argv[1],'wb').write(subprocess.run("
+                          "['/usr/bin/exiftool','-s','-f','-listx'],stdout=subprocess.PIPE).stdout)",
+                          path});
+    }
+    return path;
+}
+
+std::string Bytes(const wxString& path);
+
+// ExifTool's list with its tables five times over: an import long enough
+// to be stopped or closed in the middle.
+const wxString& LongList() {
+    static wxString path;
+    if (path.empty()) {
+        const std::string list = Bytes(ReferenceList());
+        const size_t open = list.find("<taginfo>") + 9, close = list.rfind("</taginfo>");
+        std::string text = list.substr(0, open);
+        for (int i = 0; i < 5; ++i) text += list.substr(open, close - open);
+        text += list.substr(close);
+        path = testsupport::MakeTempDir("long") + "/long.xml";
+        testsupport::WriteFile(path, text);
+    }
+    return path;
+}
+
+std::string Bytes(const wxString& path) {
+    std::string s;
+    if (FILE* f = fopen(path.fn_str(), "rb")) {
+        char buf[65536];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+        fclose(f);
+    }
+    return s;
+}
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+class TagXmlFrame : public TagDbFrame {
+protected:
+    void SetUp() override {
+        TagDbFrame::SetUp();
+        // Menu and tool help under the pointer would save and restore field 0.
+        frame->SetStatusBarPane(-1);
+        P()[IE_EXIFTOOL_PATH].dataCurrent.wsVal = kExiftool;
+        empty = dir + "/empty.db3";
+        auto db = tagdb::OpenConnection(empty, true);
+        size_t n = 0;
+        tagdb::Schema(&n);
+        for (size_t i = 0; i < n; ++i) tagdb::RebuildTable(*db, i);
+    }
+    // Starts an import of `xml` into the connected database.
+    void StartImport(const wxString& xml) {
+        wxTEST_DIALOG(Command(1045), ChooseFile(xml));
+        ASSERT_TRUE(frame->m_bXmlLoading);
+    }
+    bool WaitForImport(int ms = 60000) {
+        return testsupport::PumpUntil([&] { return !frame->m_bXmlLoading; }, ms);
+    }
+    long Tags(const wxString& path) { return Rows(path, "Tags"); }
+    wxString empty;
+};
+
+}  // namespace
+
+TEST_F(TagXmlFrame, GenerationWritesExifToolsListByteForByteUnderAnyName) {
+    const wxString target = dir + "/my list 'q' \"d\" $(touch pwned) & x.xml";
+    ASSERT_TRUE(frame->GenerateXmlFile(target));
+    const std::string written = Bytes(target);
+    EXPECT_EQ(written, Bytes(ReferenceList()));
+    EXPECT_GT(Occurrences(written, "<tag "), 20000u);
+    wxXmlDocument doc;
+    ASSERT_TRUE(doc.Load(target, "UTF-8"));
+    EXPECT_EQ(doc.GetRoot()->GetName(), "taginfo");
+    // Nothing ran the name, and nothing is left beside the file.
+    EXPECT_FALSE(wxFileName::FileExists(dir + "/pwned"));
+    EXPECT_FALSE(wxFileName::FileExists("pwned"));
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, "*.part", wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_TRUE(files.empty());
+    // An image that was looked at does not reach the run.
+    frame->m_wsSelectedFileName = dir + "/a.jpg";
+    ASSERT_TRUE(testsupport::MakeImage(frame->m_wsSelectedFileName));
+    ASSERT_TRUE(frame->GenerateXmlFile(target));
+    EXPECT_EQ(Bytes(target), Bytes(ReferenceList()));
+}
+
+TEST_F(TagXmlFrame, AFailingExecutableLeavesTheOldFileUntouched) {
+    const wxString target = dir + "/tags.xml";
+    ASSERT_TRUE(testsupport::WriteFile(target, "old content\n"));
+    const wxString script = dir + "/failing-exiftool";
+    ASSERT_TRUE(testsupport::WriteFile(script, "#!/bin/sh\necho '<?xml partial'\nexit 3\n"));
+    chmod(script.fn_str(), 0755);
+    P()[IE_EXIFTOOL_PATH].dataCurrent.wsVal = script;
+    EXPECT_FALSE(frame->GenerateXmlFile(target));
+    EXPECT_EQ(Bytes(target), "old content\n");
+
+    P()[IE_EXIFTOOL_PATH].dataCurrent.wsVal = dir + "/no-such-exiftool";
+    EXPECT_FALSE(frame->GenerateXmlFile(target));
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].message, "Cannot find file: " + dir + "/no-such-exiftool");
+    EXPECT_EQ(Bytes(target), "old content\n");
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, "*.part", wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_TRUE(files.empty());
+}
+
+TEST_F(TagXmlFrame, NewXmlCommandAsksAndReplacesTheFile) {
+    const wxString target = dir + "/tags.xml";
+    ASSERT_TRUE(testsupport::WriteFile(target, "old content\n"));
+    P()[IE_XML_FILEPATH_LAST].dataCurrent.wsVal = dir + "/tags.txt";
+    long style = 0;
+    wxTEST_DIALOG(Command(1037), ChooseFile(target, &style));
+    EXPECT_TRUE(style & wxFD_SAVE);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 2u);  // the version question, the overwrite question
+    EXPECT_NE(testsupport::Boxes().seen[0].message.Find("Proceed?"), wxNOT_FOUND);
+    EXPECT_EQ(testsupport::Boxes().seen[1].message, "OK to overwrite " + target + "?");
+    EXPECT_TRUE(testsupport::Boxes().seen[1].style & wxNO_DEFAULT);
+    EXPECT_EQ(Bytes(target), Bytes(ReferenceList()));
+    EXPECT_EQ(P()[IE_XML_FILEPATH_LAST].dataCurrent.wsVal, target);
+}
+
+TEST_F(TagXmlFrame, ImportOfTheFixtureShowsProgressAndEnds) {
+    const wxString xml = dir + "/fixture.xml";
+    ASSERT_TRUE(testsupport::WriteFile(xml, tagfixture::kXml));
+    Connect(fixture);  // holds tags: the import offers to empty it first
+    StartImport(xml);
+    ASSERT_TRUE(WaitForImport());
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].message,
+              "Database " + fixture + " is not empty\nEmpty the DB before loading the new data?");
+    EXPECT_EQ(Tags(fixture), tagfixture::kXmlTags);
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(0), "ExifTool 12.57");
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(1), "Tags:    5");
+    EXPECT_EQ(frame->m_gaugeDataLoading->GetRange(), tagfixture::kXmlLines);
+    EXPECT_EQ(frame->m_gaugeDataLoading->GetValue(), tagfixture::kXmlLines);
+    EXPECT_EQ(P()[IE_XML_FILEPATH_LAST].dataCurrent.wsVal, xml);
+    // The search sees the new rows through the frame's own connection.
+    Search("It's");
+    EXPECT_EQ(Cell(0, 3), "tagG1default");
+    // The timer clears the display afterwards.
+    wxTimerEvent tick(frame->m_xmlLoadTimer);
+    frame->ProcessWindowEvent(tick);
+    EXPECT_EQ(frame->m_gaugeDataLoading->GetValue(), 0);
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(1), "");
+}
+
+TEST_F(TagXmlFrame, CommandsWaitWhileAnImportRuns) {
+    Connect(empty);
+    StartImport(ReferenceList());
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(frame->m_menuBar->IsEnabled(1038)) << "Disconnect";
+    EXPECT_FALSE(frame->m_menuBar->IsEnabled(1045)) << "Import";
+    EXPECT_FALSE(frame->m_menuBar->IsEnabled(1041)) << "New Db";
+    // The command itself refuses a second import.
+    MyXmlWorkerThread* first = frame->m_pXmlThread;
+    Command(1045);
+    EXPECT_EQ(frame->m_pXmlThread, first);
+    ASSERT_TRUE(WaitForImport());
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(frame->m_menuBar->IsEnabled(1038));
+}
+
+TEST_F(TagXmlFrame, StopKeepsTheRowsSoFarAndShowsTheCancelledState) {
+    Connect(empty);
+    StartImport(LongList());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !frame->m_statusBar->GetStatusText(1).empty(); }, 30000));
+    Command(1044);
+    ASSERT_TRUE(WaitForImport(10000));
+    EXPECT_EQ(frame->m_gaugeDataLoading->GetValue(), 0);
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(frame->m_gaugeDataLoading->IsEnabled());
+    const long kept = Tags(empty);
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 5 * long(Occurrences(Bytes(ReferenceList()), "<tag ")));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+}
+
+TEST_F(TagXmlFrame, ClosingTheWindowDuringImportsWaitsAndLosesNothing) {
+    const wxString xml = dir + "/fixture.xml";
+    ASSERT_TRUE(testsupport::WriteFile(xml, tagfixture::kXml));
+    Connect(empty);
+    StartImport(xml);
+    ASSERT_TRUE(WaitForImport());
+    // The second import empties the database first (Yes), then runs long.
+    frame->m_statusBar->SetStatusText(wxEmptyString, 1);
+    StartImport(LongList());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !frame->m_statusBar->GetStatusText(1).empty(); }, 30000));
+    MyApp& app = wxGetApp();
+    bool alive = false;
+    {
+        wxCriticalSectionLocker lock(app.m_csXmlThread);
+        alive = frame->m_bXmlWorkerAlive;
+    }
+    EXPECT_TRUE(alive);
+    // The destructor runs now, as when the window is closed.
+    delete frame;
+    frame = nullptr;
+    {
+        wxCriticalSectionLocker lock(app.m_csXmlThread);
+        EXPECT_FALSE(app.m_bShutdownRequested);  // the worker saw it and ended before the wait did
+    }
+    auto db = tagdb::OpenConnection(empty, false);
+    const long rows = tagdb::CountRows(*db, "Tags");
+    EXPECT_GT(rows, 0);
+    EXPECT_LT(rows, 5 * long(Occurrences(Bytes(ReferenceList()), "<tag ")));
+    wxSQLite3ResultSet check = db->ExecuteQuery("PRAGMA integrity_check;");
+    ASSERT_TRUE(check.NextRow());
+    EXPECT_EQ(check.GetAsString(0), "ok");
+    check.Finalize();
+    EXPECT_NO_THROW(db->ExecuteUpdate("INSERT INTO Version (Version) VALUES ('after');"));  // no lock left
+}
+
+TEST_F(TagXmlFrame, ADatabaseThatRefusesWritesGivesOneBox) {
+    // Read-only for everyone, root included.
+    chmod(empty.fn_str(), 0444);
+    if (geteuid() == 0 && testsupport::Run({"/usr/bin/chattr", "+i", empty}).exitCode != 0)
+        GTEST_SKIP() << "cannot make a file read-only for root here";
+    Connect(empty);
+    ASSERT_TRUE(frame->m_bDbOpen);
+    const wxString xml = dir + "/fixture.xml";
+    ASSERT_TRUE(testsupport::WriteFile(xml, tagfixture::kXml));
+    StartImport(xml);
+    ASSERT_TRUE(WaitForImport());
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !testsupport::Boxes().seen.empty(); }, 5000));
+    testsupport::PumpEvents(100);
+    if (geteuid() == 0) testsupport::Run({"/usr/bin/chattr", "-i", empty});
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_NE(testsupport::Boxes().seen[0].message.Find("XML Load Task"), wxNOT_FOUND);
+    EXPECT_EQ(Tags(empty), 0);
+}
+
+TEST_F(TagXmlFrame, TheWholeListGivesOneRowPerTagElement) {
+    Connect(empty);
+    StartImport(ReferenceList());
+    ASSERT_TRUE(WaitForImport());
+    long count = 0;
+    ASSERT_TRUE(frame->GetNumberRows("Tags", count));
+    EXPECT_EQ(size_t(count), Occurrences(Bytes(ReferenceList()), "<tag "));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+}
