@@ -5,6 +5,7 @@
 // whose answer is larger than a pipe holds.
 //
 //   et_bench [rounds]      (needs /usr/bin/exiftool and /usr/bin/convert)
+#include "BenchClock.h"
 #include "exiftool/EtChildProcess.h"
 #include "exiftool/EtRunOnce.h"
 
@@ -31,15 +32,8 @@ namespace {
 
 const char* kExe = "/usr/bin/exiftool";
 
-double Now() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::Median;
+using bench::Now;
 
 int Run(const std::vector<std::string>& argv) {
     std::vector<char*> a;

@@ -8,6 +8,7 @@
 //       Stop takes to reach the cancelled state.
 //
 //   tagdb_bench [rounds]   (needs /usr/bin/exiftool and a display: xvfb-run)
+#include "BenchClock.h"
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
@@ -40,15 +41,8 @@ extern char** environ;
 
 namespace {
 
-double Now() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::Median;
+using bench::Now;
 
 void Line(const char* what, double figure, double reference, double limit) {
     const double ratio = reference > 0 ? figure / reference : 0;
