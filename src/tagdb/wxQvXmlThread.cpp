@@ -64,8 +64,9 @@ bool MyXmlWorkerThread::ParseXml(wxString xmlPath) {
     m_iTagCount = 0;
     const tagxml::Outcome out = tagxml::Import(*m_pTaskDb, xmlPath, *this);
     m_iTagCount = out.tags;
-    // The count as it ended, whatever the last progress event showed.
+    // The count and the place as they ended, whatever progress showed last.
     if (out.tags > 0) PostUpdate(2, wxString::Format("Tags: %4d", out.tags));
+    if (out.end == tagxml::End::Done && m_lineCount > 0) PostLoading(m_lineCount, m_lineCount);
     // The connection goes before the frame learns that the run has ended.
     CloseTaskDb();
 
@@ -118,6 +119,7 @@ void MyXmlWorkerThread::PostBox(const wxString& text, const wxString& caption, i
 }
 
 void MyXmlWorkerThread::OnLineCount(long lines) {
+    m_lineCount = lines;
     if (Verbosity() >= 4) wxLogMessage("Range: long: %ld", lines);
     PostUpdate(4, wxEmptyString, lines);
 }
@@ -135,14 +137,17 @@ bool MyXmlWorkerThread::ProgressDue() {
     return true;
 }
 
-void MyXmlWorkerThread::OnElement(long line, long lines) {
-    if (!ProgressDue()) return;
-    const wxString percent = tagxml::PercentText(line, lines);
+void MyXmlWorkerThread::PostLoading(long line, long lines) {
     wxThreadEvent* e = new wxThreadEvent(wxEVT_DATA_LOADING, wxID_ANY);
     e->SetInt(int(line));
-    e->SetString(percent);
+    e->SetString(tagxml::PercentText(line, lines));
     wxQueueEvent(m_pOwnerFrame, e);
-    if (Verbosity() >= 4) wxLogMessage("Thread: iCurLine: %ld, %s", line, percent.Mid(6));
+}
+
+void MyXmlWorkerThread::OnElement(long line, long lines) {
+    if (!ProgressDue()) return;
+    PostLoading(line, lines);
+    if (Verbosity() >= 4) wxLogMessage("Thread: iCurLine: %ld, %s", line, tagxml::PercentText(line, lines).Mid(6));
 }
 
 void MyXmlWorkerThread::OnTagStart(int count) { m_iTagCount = count; }
@@ -152,11 +157,7 @@ void MyXmlWorkerThread::OnTagDone(long line, long lines) {
     const wxString percent = tagxml::PercentText(line, lines);
     PostUpdate(2, wxString::Format("Tags: %4d", m_iTagCount));
     PostUpdate(3, percent);
-    // The gauge follows the tags within a table as well.
-    wxThreadEvent* e = new wxThreadEvent(wxEVT_DATA_LOADING, wxID_ANY);
-    e->SetInt(int(line));
-    e->SetString(percent);
-    wxQueueEvent(m_pOwnerFrame, e);
+    PostLoading(line, lines);  // the gauge follows the tags within a table as well
 }
 
 // ---- the frame's side -----------------------------------------------------------

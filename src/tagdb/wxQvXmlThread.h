@@ -40,6 +40,8 @@ private:
     void OnTagDone(long line, long lines) override;
 
     void PostUpdate(int what, const wxString& text = wxString(), long extra = 0);
+    // Queues the gauge's event for `line` of `lines`.
+    void PostLoading(long line, long lines);
     // True when the next progress report may go out (and takes the slot).
     bool ProgressDue();
     // Hands a box to the GUI thread (the run does not wait for it).
@@ -51,6 +53,7 @@ private:
     wxString m_wsDbPath;
     wxSQLite3Database* m_pTaskDb = nullptr;
     int m_iTagCount = 0;
+    long m_lineCount = 0;  // lines of the file, the measure of progress
     MyApp* m_pApp;
     wxLongLong m_lastProgress = 0;  // when progress was last posted (ms)
 };

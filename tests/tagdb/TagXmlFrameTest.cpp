@@ -153,13 +153,19 @@ TEST_F(TagXmlFrame, ImportOfTheFixtureShowsProgressAndEnds) {
     const wxString xml = dir + "/fixture.xml";
     ASSERT_TRUE(testsupport::WriteFile(xml, tagfixture::kXml));
     Connect(fixture);  // holds tags: the import offers to empty it first
+    // What the worker reports, seen on its way to the frame's handlers.
+    std::vector<wxString> versions;
+    frame->Bind(wxEVT_THREAD, [&](wxThreadEvent& e) {
+        if (e.GetId() == ID_XML_THREAD_UPDATE && e.GetInt() == 1) versions.push_back(e.GetString());
+        e.Skip();
+    });
     StartImport(xml);
     ASSERT_TRUE(WaitForImport());
     ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_EQ(testsupport::Boxes().seen[0].message,
               "Database " + fixture + " is not empty\nEmpty the DB before loading the new data?");
     EXPECT_EQ(Tags(fixture), tagfixture::kXmlTags);
-    EXPECT_EQ(frame->m_statusBar->GetStatusText(0), "ExifTool 12.57");
+    EXPECT_EQ(versions, (std::vector<wxString>{"ExifTool 12.57"}));
     EXPECT_EQ(frame->m_statusBar->GetStatusText(1), "Tags:    5");
     EXPECT_EQ(frame->m_gaugeDataLoading->GetRange(), tagfixture::kXmlLines);
     EXPECT_EQ(frame->m_gaugeDataLoading->GetValue(), tagfixture::kXmlLines);
