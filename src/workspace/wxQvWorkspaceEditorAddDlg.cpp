@@ -1,4 +1,5 @@
 #include "workspace/wxQvWorkspaceEditorAddDlg.h"
+#include "workspace/wxQvWsEditorDbPage.h"
 
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
@@ -28,6 +29,7 @@ MyWorkspaceEditorAddDlg::MyWorkspaceEditorAddDlg(wxWindow* parent)
     m_choiceTagType->Clear();
     for (const std::string& t : WsEditorTypeNames(parent)) m_choiceTagType->Append(wxString(t));
     if (m_choiceTagType->GetCount()) m_choiceTagType->SetSelection(0);
+    wsdbpage::SetUpList(this, m_listDbTags);
 }
 
 bool MyWorkspaceEditorAddDlg::TransferDataToWindow() { return true; }
@@ -140,4 +142,21 @@ void MyWorkspaceEditorAddDlg::PrefillFromTag(const wxString& group, const wxStri
     m_textEtTagName->SetValue(group.empty() ? tag : group + ":" + tag);
     m_textDisplayName->SetValue(tag);
     m_textParentGroup->SetValue(group);
+}
+
+// ---- the tag-database page ---------------------------------------------------
+
+void MyWorkspaceEditorAddDlg::DisplayWsAddDbSearchResult() {
+    wsdbpage::Search(this, m_wsDbSearchText, m_choiceDbTable, m_listDbTags);
+}
+
+void MyWorkspaceEditorAddDlg::OnDbSearch(wxCommandEvent& event) {
+    m_wsDbSearchText = event.GetString();
+    DisplayWsAddDbSearchResult();
+    event.Skip();
+}
+
+void MyWorkspaceEditorAddDlg::OnDbListRightClick(wxListEvent& event) {
+    m_dbListItem = event.GetItem();
+    wsdbpage::ContextMenu(this, m_listDbTags, m_dbListItem);
 }

@@ -40,6 +40,9 @@ public:
     // name and the group.
     void PrefillFromTag(const wxString& group, const wxString& tag);
 
+    // The tag-database page's search with m_wsDbSearchText into m_listDbTags.
+    void DisplayWsAddDbSearchResult();
+
     wxListItem m_dbListItem;             // tag-database page: the row right-clicked last
     wxString m_wsDbSearchText = "test";  // tag-database page: the last search text
     IniPrefs m_iniPrefsCopy;
@@ -49,6 +52,8 @@ public:
     bool m_bEntryDefined = false;
 
 protected:
+    void OnDbSearch(wxCommandEvent& event) override;
+    void OnDbListRightClick(wxListEvent& event) override;
     void OnPasteToTagDefinition(wxCommandEvent& event) override;
     void OnFindTagDetails(wxCommandEvent& event) override;
     void OnTagTypeChoice(wxCommandEvent& event) override;

@@ -1,4 +1,5 @@
 #include "workspace/wxQvWorkspaceEditorEditDlg.h"
+#include "workspace/wxQvWsEditorDbPage.h"
 
 #include "workspace/WsEditLogic.h"
 #include "workspace/wxQvWorkspaceEditorAddDlg.h"
@@ -9,6 +10,7 @@ MyWorkspaceEditorEditDlg::MyWorkspaceEditorEditDlg(wxWindow* parent)
     m_choiceTagType->Clear();
     for (const std::string& t : WsEditorTypeNames(parent)) m_choiceTagType->Append(wxString(t));
     if (m_choiceTagType->GetCount()) m_choiceTagType->SetSelection(0);
+    wsdbpage::SetUpList(this, m_listDbTags);
 }
 
 bool MyWorkspaceEditorEditDlg::TransferDataToWindow() {
@@ -79,4 +81,21 @@ void MyWorkspaceEditorEditDlg::OnUpdateTagTypeUI(wxUpdateUIEvent& event) {
 void MyWorkspaceEditorEditDlg::OnHasDefaultChecked(wxCommandEvent& event) {
     m_textDefaultValue->Enable(m_checkHasDefault->IsChecked());
     event.Skip();
+}
+
+// ---- the tag-database page ---------------------------------------------------
+
+void MyWorkspaceEditorEditDlg::DisplayWsEditDbSearchResult() {
+    wsdbpage::Search(this, m_wsDbSearchText, m_choiceDbTable, m_listDbTags);
+}
+
+void MyWorkspaceEditorEditDlg::OnDbSearch(wxCommandEvent& event) {
+    m_wsDbSearchText = event.GetString();
+    DisplayWsEditDbSearchResult();
+    event.Skip();
+}
+
+void MyWorkspaceEditorEditDlg::OnDbListRightClick(wxListEvent& event) {
+    m_dbListItem = event.GetItem();
+    wsdbpage::ContextMenu(this, m_listDbTags, m_dbListItem);
 }

@@ -20,6 +20,9 @@ public:
     // anything differs. Always true.
     bool TransferDataFromWindow() override;
 
+    // The tag-database page's search with m_wsDbSearchText into m_listDbTags.
+    void DisplayWsEditDbSearchResult();
+
     wxListItem m_dbListItem;     // tag-database page: the row right-clicked last
     wxString m_wsDbSearchText;   // tag-database page: the last search text
     IniPrefs m_iniPrefsCopy;
@@ -30,6 +33,8 @@ public:
     bool m_bIsSeparator = false;
 
 protected:
+    void OnDbSearch(wxCommandEvent& event) override;
+    void OnDbListRightClick(wxListEvent& event) override;
     void OnUpdateTagTypeUI(wxUpdateUIEvent& event) override;
     void OnTagTypeChoice(wxCommandEvent& event) override;
     void OnHasDefaultChecked(wxCommandEvent& event) override;

@@ -3,6 +3,8 @@
 // start-up reconnect, the searches with their filters and colours, the
 // table choice, the tag list's widths and the clipboard copies.
 #include "TagDbFrameFixture.h"
+#include "workspace/wxQvWorkspaceEditorAddDlg.h"
+#include "workspace/wxQvWorkspaceEditorEditDlg.h"
 
 #include <wx/init.h>
 
@@ -308,6 +310,57 @@ TEST_F(TagDbFrame, ClipboardCopiesOfARow) {
     frame->m_tagListItem.SetId(0);
     Command(6020);
     EXPECT_EQ(Clipboard(), "untouched");
+}
+
+TEST_F(TagDbFrame, TheEditorsDatabasePageFillsOnlyItsOwnListAndCopiesIntoTheEditor) {
+    Connect(fixture);
+    Search("exif");
+    ASSERT_EQ(List()->GetItemCount(), 3);
+    MyWorkspaceEditorAddDlg* add = new MyWorkspaceEditorAddDlg(frame);
+    ASSERT_EQ(add->m_listDbTags->GetColumnCount(), 10);
+
+    // A group search: only the Group 1 column of the dialog's own list.
+    add->m_choiceDbTable->SetSelection(2);
+    add->m_wsDbSearchText = "o";
+    add->DisplayWsAddDbSearchResult();
+    ASSERT_EQ(add->m_listDbTags->GetItemCount(), 1);
+    EXPECT_EQ(add->m_listDbTags->GetItemText(0, 3), "Canon");
+    EXPECT_EQ(add->m_listDbTags->GetItemText(0, 0), "");
+    EXPECT_EQ(List()->GetItemCount(), 3);  // the main window's list is untouched
+
+    // A tag row copied from the dialog's list fills the editor by its paste.
+    add->m_choiceDbTable->SetSelection(0);
+    add->m_wsDbSearchText = "Under_Score";
+    add->DisplayWsAddDbSearchResult();
+    ASSERT_EQ(add->m_listDbTags->GetItemCount(), 1);
+    frame->ContextCopyTagAll(add->m_listDbTags, 0);
+    EXPECT_EQ(Clipboard(), "Under_Score|EXIF|IFD0|Image|true|string||");
+    EXPECT_TRUE(add->ApplyTagDefinition(Clipboard()));
+    EXPECT_EQ(add->m_textDisplayName->GetValue(), "Under_Score");
+    EXPECT_EQ(add->m_textParentGroup->GetValue(), "IFD0");
+    EXPECT_EQ(add->m_textEtTagName->GetValue(), "IFD0:Under_Score");
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+
+    // No match: the one row, the box and no change to the main window's list.
+    add->m_wsDbSearchText = "nothing like it";
+    add->DisplayWsAddDbSearchResult();
+    ASSERT_EQ(add->m_listDbTags->GetItemCount(), 1);
+    EXPECT_EQ(add->m_listDbTags->GetItemText(0, 0), "No matching tags found");
+    EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(List()->GetItemCount(), 3);
+    add->Destroy();
+
+    // The Edit dialog's page searches the same way; without a database it only logs.
+    MyWorkspaceEditorEditDlg* edit = new MyWorkspaceEditorEditDlg(frame);
+    edit->m_wsDbSearchText = "exif";
+    edit->DisplayWsEditDbSearchResult();
+    EXPECT_EQ(edit->m_listDbTags->GetItemCount(), 3);
+    Command(1038);
+    edit->m_wsDbSearchText = "GPS";
+    edit->DisplayWsEditDbSearchResult();
+    EXPECT_EQ(edit->m_listDbTags->GetItemCount(), 3);
+    edit->Destroy();
+    testsupport::PumpEvents(20);
 }
 
 int main(int argc, char** argv) {
