@@ -364,17 +364,26 @@ public:
     void Notify() override {
         if (!m_dlg || !m_dlg->IsShown()) return;
         using SetFolder = int (*)(void*, const char*);
+        using GetFolder = char* (*)(void*);
         using Respond = void (*)(void*, int);
         static const auto setFolder =
             reinterpret_cast<SetFolder>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_set_current_folder"));
+        static const auto getFolder =
+            reinterpret_cast<GetFolder>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_current_folder"));
+        static const auto freeText = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "g_free"));
         static const auto respond = reinterpret_cast<Respond>(dlsym(RTLD_DEFAULT, "gtk_dialog_response"));
         if (!m_sent) {
             setFolder(m_dlg->GetHandle(), m_folder.utf8_str());
             m_sent = true;
-            return;  // the chooser moves in its own time
+            return;
         }
-        Stop();
-        respond(m_dlg->GetHandle(), -3 /* GTK_RESPONSE_ACCEPT */);
+        // The chooser moves in its own time, slower on a loaded machine:
+        // answer only once it shows the folder, and again on every tick
+        // until its modal loop has ended (Exit forgets it).
+        char* current = getFolder(m_dlg->GetHandle());
+        const bool there = current && wxString::FromUTF8(current) == m_folder;
+        if (current) freeText(current);
+        if (there) respond(m_dlg->GetHandle(), -3 /* GTK_RESPONSE_ACCEPT */);
     }
 
 private:
