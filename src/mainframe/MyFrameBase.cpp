@@ -802,22 +802,13 @@ void MyFrameBase::BuildPanes() {
             m_splitterHtml->SetSashGravity(0.5);
             m_splitterHtml->SetMinimumPaneSize(10);
             m_panelHtmlView = panel(m_splitterHtml);
-            {
-                auto* vs = new wxBoxSizer(wxVERTICAL);
-                // The toolkit's default engine; without one the page stays empty.
-                m_webViewHtml = wxWebView::New(m_panelHtmlView, wxID_ANY,
-                                               Tr(wxTRANSLATE("about:blank")), wxDefaultPosition,
-                                               wxDefaultSize, wxWebViewBackendDefault, 0,
-                                               "wxWebView");
-                if (m_webViewHtml) {
-                    m_webViewHtml->SetToolTip(Tr(wxTRANSLATE(
-                        "A hex dump for the selected image will be shown in this pane\nif the "
-                        "option in Preferences -> HTML for this function is enabled.")));
-                    vs->Add(m_webViewHtml, 1, wxALL | wxEXPAND, border);
-                }
-                m_panelHtmlView->SetSizer(vs);
-                m_panelHtmlView->Layout();
-            }
+            // The web view (two helper processes and a couple of hundred MB)
+            // is made by HtmlView() when the page is first shown.
+            m_panelHtmlView->SetSizer(new wxBoxSizer(wxVERTICAL));
+            m_panelHtml->Bind(wxEVT_SHOW, [this](wxShowEvent& e) {
+                if (e.IsShown()) HtmlView();
+                e.Skip();
+            });
             m_panelHtmlLog = panel(m_splitterHtml);
             {
                 auto* ls = new wxBoxSizer(wxVERTICAL);
@@ -970,4 +961,21 @@ const std::vector<MyFrameBase::Binding>& MyFrameBase::Bindings() {
 #include "mainframe/MyFrameBaseBindings.inc"
     };
     return table;
+}
+
+wxWebView* MyFrameBase::HtmlView() {
+    if (m_webViewHtml || m_bHtmlViewTried || !m_panelHtmlView) return m_webViewHtml;
+    m_bHtmlViewTried = true;
+    // The toolkit's default engine; without one the page stays empty.
+    m_webViewHtml = wxWebView::New(m_panelHtmlView, wxID_ANY, Tr(wxTRANSLATE("about:blank")),
+                                   wxDefaultPosition, wxDefaultSize, wxWebViewBackendDefault, 0,
+                                   "wxWebView");
+    if (m_webViewHtml) {
+        m_webViewHtml->SetToolTip(Tr(wxTRANSLATE(
+            "A hex dump for the selected image will be shown in this pane\nif the "
+            "option in Preferences -> HTML for this function is enabled.")));
+        m_panelHtmlView->GetSizer()->Add(m_webViewHtml, 1, wxALL | wxEXPAND, FromDIP(5));
+        m_panelHtmlView->Layout();
+    }
+    return m_webViewHtml;
 }

@@ -492,7 +492,7 @@ public:
     wxPanel* m_panelHtml = nullptr;
     wxSplitterWindow* m_splitterHtml = nullptr;
     wxPanel* m_panelHtmlView = nullptr;
-    wxWebView* m_webViewHtml = nullptr;  // null when the toolkit offers no web view
+    wxWebView* m_webViewHtml = nullptr;  // null until the page is first shown, or without a web view
     wxPanel* m_panelHtmlLog = nullptr;
     wxTextCtrl* m_textCtrlHtmlLog = nullptr;
     // ---- pane "logPanelAndExiftool" ----
@@ -511,6 +511,11 @@ public:
     // ---- status bar ----
     wxStatusBar* m_statusBar = nullptr;
 
+    // The HTML page's web view: made the first time it is asked for (the
+    // page asks when it is first shown), the same one after that; null when
+    // the toolkit offers no web view.
+    wxWebView* HtmlView();
+
 protected:
     // The handler slots. Each base body calls event.Skip() and nothing else.
 #define WXQV_DECLARE_SLOT(name, EventClass) virtual void name(EventClass& event);
@@ -519,6 +524,8 @@ protected:
 
 private:
     friend struct MyFrameTestPeer;  // tests reach the form's members through it
+
+    bool m_bHtmlViewTried = false;  // HtmlView() has tried to make the web view
 
     void BuildMenus();
     void BuildToolBars();

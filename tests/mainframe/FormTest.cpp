@@ -438,7 +438,47 @@ TEST_F(FormFixture, ControlsHaveTheirIdsNamesAndClasses) {
     EXPECT_EQ(form->GetStatusBar(), form->m_statusBar);
     EXPECT_EQ(form->GetName(), "MyFrameBase");
     EXPECT_EQ(form->GetBackgroundColour(), wxColour(223, 241, 255));
-    if (form->m_webViewHtml) { EXPECT_EQ(form->m_webViewHtml->GetName(), "wxWebView"); }
+}
+
+namespace {
+// Web-view helper processes started by this test program.
+int WebViewHelpers() {
+    int n = 0;
+    wxArrayString out;
+    wxExecute(wxString::Format("/usr/bin/pgrep -P %lu", wxGetProcessId()), out, wxEXEC_SYNC);
+    for (const wxString& pid : out) {
+        wxArrayString comm;
+        wxExecute("/bin/cat /proc/" + pid + "/comm", comm, wxEXEC_SYNC);
+        if (!comm.empty() && comm[0].Contains("WebKit")) ++n;
+    }
+    return n;
+}
+}  // namespace
+
+TEST_F(FormFixture, HtmlPageMakesItsWebViewOnceWhenFirstShown) {
+    form->Show();
+    wxTheApp->ProcessIdle();
+    wxAuiNotebook* book = form->m_auiBookMetadataMain;
+    const int html = book->GetPageIndex(form->m_panelHtml);
+    ASSERT_GE(html, 0);
+    // Other pages come and go: still no web view, and none of its helpers.
+    book->SetSelection(1);
+    book->SetSelection(0);
+    EXPECT_EQ(form->m_webViewHtml, nullptr);
+    EXPECT_EQ(WebViewHelpers(), 0);
+
+    book->SetSelection(html);
+    wxWebView* view = form->m_webViewHtml;
+    ASSERT_NE(view, nullptr) << "the toolkit's web view is part of this build";
+    EXPECT_EQ(view->GetName(), "wxWebView");
+    EXPECT_EQ(view->GetParent(), form->m_panelHtmlView);
+    EXPECT_TRUE(view->GetToolTipText().StartsWith("A hex dump for the selected image"));
+    EXPECT_EQ(form->HtmlView(), view);
+    // Shown again: the same view.
+    book->SetSelection(0);
+    book->SetSelection(html);
+    EXPECT_EQ(form->m_webViewHtml, view);
+    EXPECT_EQ(form->m_panelHtmlView->GetChildren().size(), 1u);
 }
 
 TEST_F(FormFixture, CleanupCheckBoxesInOrderAllUnchecked) {
