@@ -78,6 +78,7 @@ bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, 
         return false;
     }
     if (version) *version = ver.out[0];
+    if (!packager) return true;
 
     EtRunResult cr = EtRunOnce({exe, "-legalcopyright", exe});
     if (cr.exitCode == -1) {
@@ -91,6 +92,6 @@ bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, 
         pk.Trim(true).Trim(false);
     }
     if (pk.empty()) pk = defaultPackager;
-    if (packager) *packager = pk;
+    *packager = pk;
     return true;
 }

@@ -33,6 +33,7 @@ bool EtRunFailed(const EtRunResult& r);
 // The version probe's two runs over an ExifTool at `exe`: its "-ver" line
 // and the packager text (after the first ":" of "-legalcopyright exe",
 // trimmed; `defaultPackager` when that gives nothing). Returns false with
-// `error` set when the version cannot be had.
+// `error` set when the version cannot be had. With `packager` null only the
+// "-ver" run is made (a caller that needs no packager waits for one run).
 bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, wxString* error,
                     const wxString& defaultPackager);

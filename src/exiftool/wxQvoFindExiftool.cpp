@@ -38,8 +38,8 @@ EtLocateChoice AskUserForExiftool(const wxString& envLabel, const wxString& sear
 bool MyApp::FindExiftool(wxString& path) {
     EtLocateEnv env = EtRealLocateEnv(
         [this](const wxString& exe, wxString* error) {
-            wxString packager;
-            return GetExiftoolInfo(exe, &m_wsExiftoolVersion, &packager, error);
+            // Start-up needs only the version: one run before the window.
+            return GetExiftoolInfo(exe, &m_wsExiftoolVersion, nullptr, error);
         },
         AskUserForExiftool, [this] { OnExit(); });
     const EtLocateOutcome o = EtLocateExiftool(path, env);

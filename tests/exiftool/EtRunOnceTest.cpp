@@ -3,6 +3,7 @@
 #include "EtTestUtil.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 
 namespace {
 
@@ -82,6 +83,23 @@ TEST(EtProbe, StandInsCoverTheOtherAnswers) {
     EXPECT_FALSE(EtProbeVersion(dir + "/missing", &version, nullptr, &error, "Default"));
     EXPECT_EQ(version, "0.0");
     EXPECT_TRUE(error.empty());
+}
+
+TEST(EtProbe, WithoutAPackagerWantedOnlyTheVersionRuns) {
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString runs = dir + "/runs.txt";
+    const wxString exe = ettest::WriteScript(
+        dir + "/count.sh", "echo \"$1\" >> '" + runs.utf8_string() +
+                               "'\n[ \"$1\" = -ver ] && { echo 12.99; exit 0; }; echo 'Copyright : X'\n");
+    for (const bool wantPackager : {false, true}) {
+        SCOPED_TRACE(wantPackager ? "packager wanted" : "version only");
+        wxRemoveFile(runs);
+        wxString version = "0.0", packager = "untouched", error;
+        EXPECT_TRUE(EtProbeVersion(exe, &version, wantPackager ? &packager : nullptr, &error, "Default"));
+        EXPECT_EQ(version, "12.99");
+        EXPECT_EQ(packager, wantPackager ? "X" : "untouched");
+        EXPECT_EQ(testsupport::ReadFile(runs), wantPackager ? "-ver\n-legalcopyright\n" : "-ver\n");
+    }
 }
 
 }  // namespace
