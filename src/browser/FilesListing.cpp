@@ -3,12 +3,20 @@
 #include "core/IniPrefs.h"
 
 #include <wx/datetime.h>
-#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
+
+#include <algorithm>
+#include <ctime>
+#include <iterator>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fileslist {
 
@@ -61,25 +69,44 @@ bool IsRootFolder(const wxString& folder) {
     return f.empty() && !folder.empty();
 }
 
-wxString DateText(const wxFileName& fn) {
-    if (!fn.IsFileReadable()) return wxString();
-    wxDateTime mod;
-    if (!fn.GetTimes(nullptr, &mod, nullptr) || !mod.IsValid()) return wxString();
-    return mod.Format("%Y-%m-%d") + " " + mod.Format("%H:%M:%S");
+// Whether we may read a file of this mode and owner, from the stat alone
+// (what access(R_OK) answers, without a second call per file).
+bool MayRead(const struct stat& st) {
+    static const uid_t uid = geteuid();
+    if (uid == 0) return true;
+    if (st.st_uid == uid) return st.st_mode & S_IRUSR;
+    static const std::vector<gid_t> groups = [] {
+        std::vector<gid_t> g(getgroups(0, nullptr) + 1);
+        const int n = getgroups(static_cast<int>(g.size()) - 1, g.data());
+        g.resize(n < 0 ? 0 : n);
+        g.push_back(getegid());
+        return g;
+    }();
+    if (std::find(groups.begin(), groups.end(), st.st_gid) != groups.end()) return st.st_mode & S_IRGRP;
+    return st.st_mode & S_IROTH;
 }
 }  // namespace
 
-bool ListFolder(const wxString& folder, const FileFilter& filter, std::vector<ListedEntry>& out) {
-    wxLogNull quiet;  // a folder we cannot read is reported by the caller
-    if (folder.empty() || !wxDirExists(folder)) return false;
-    wxDir dir(folder);
-    if (!dir.IsOpened()) return false;
+wxString ListedEntry::SizeText() const {
+    if (isDir) return wxString();
+    return sizeKnown ? HumanReadableSize(size) : wxString(_("unknown"));
+}
 
-    std::vector<wxString> names;
-    wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
-         more; more = dir.GetNext(&name))
-        names.push_back(name);
+wxString ListedEntry::DateText() const {
+    if (isDir || !dateKnown) return wxString();
+    const time_t t = static_cast<time_t>(mtime);
+    struct tm local;
+    char buf[64];
+    if (!localtime_r(&t, &local) || !strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &local)) return wxString();
+    return wxString::FromAscii(buf);
+}
+
+bool ListFolder(const wxString& folder, const FileFilter& filter, std::vector<ListedEntry>& out) {
+    if (folder.empty()) return false;
+    const wxCharBuffer path = folder.fn_str();
+    DIR* dir = path.data() ? opendir(path.data()) : nullptr;
+    if (!dir) return false;
+    const int dirFd = dirfd(dir);
 
     std::vector<ListedEntry> dirs, files;
     if (!IsRootFolder(folder)) {
@@ -88,25 +115,33 @@ bool ListFolder(const wxString& folder, const FileFilter& filter, std::vector<Li
         up.isDir = true;
         dirs.push_back(up);
     }
-    for (const wxString& n : names) {
-        if (n.empty() || n[0] == '.') continue;  // hidden, and "." / ".."
-        const wxFileName fn(folder.EndsWith("/") ? folder : folder + "/", n);
+    while (const dirent* d = readdir(dir)) {
+        if (d->d_name[0] == '.') continue;  // hidden, and "." / ".."
         ListedEntry e;
-        e.name = n;
-        e.typeText = NameExtension(n).Upper();
-        if (wxDirExists(fn.GetFullPath())) {
+        e.name = wxString(d->d_name, *wxConvFileName);
+        if (e.name.empty()) continue;
+        struct stat st;
+        // Links count as what they point at; a broken one as a file whose
+        // size and date cannot be read.
+        const bool known = fstatat(dirFd, d->d_name, &st, 0) == 0;
+        if (known && S_ISDIR(st.st_mode)) {
             e.isDir = true;
-            dirs.push_back(e);
+            dirs.push_back(std::move(e));
             continue;
         }
-        if (!filter.Accepts(n)) continue;
-        const wxULongLong size = fn.GetSize();
-        e.sizeText = size == wxInvalidSize ? wxString(_("unknown")) : HumanReadableSize(size);
-        e.dateText = DateText(fn);
-        files.push_back(e);
+        if (!filter.Accepts(e.name)) continue;
+        if (known) {
+            e.sizeKnown = true;
+            e.size = static_cast<wxULongLong_t>(st.st_size);
+            e.dateKnown = MayRead(st);
+            e.mtime = static_cast<wxInt64>(st.st_mtime);
+        }
+        files.push_back(std::move(e));
     }
+    closedir(dir);
     out = std::move(dirs);
-    out.insert(out.end(), files.begin(), files.end());
+    out.reserve(out.size() + files.size());
+    std::move(files.begin(), files.end(), std::back_inserter(out));
     return true;
 }
 

@@ -11,16 +11,6 @@
 #include <utility>
 #include <vector>
 
-// One row as the folder listing hands it to the row adder.
-struct FilesListRow {
-    int rowIndex = 0;    // insert position, also the row's item data
-    wxString name;       // folder or file name, no path (column 0)
-    wxString sizeText;   // column 1
-    wxString typeText;   // column 2
-    wxString dateText;   // column 3
-    int iconIndex = -1;  // into the list's image list, -1 for none
-};
-
 namespace fileslist {
 
 // The extension of a name: the text after its last "."; empty when there is
@@ -44,20 +34,30 @@ struct FileFilter {
 // its first "." (empty when it has none) as one mask extension.
 FileFilter ParseFileFilter(const wxString& selection);
 
-// One entry of a listed folder.
+// One entry of a listed folder, as read: its texts are made when asked for,
+// so that a large folder keeps little more than its names.
 struct ListedEntry {
     wxString name;
     bool isDir = false;
-    wxString sizeText;  // empty for folders; "unknown" when it cannot be read
-    wxString typeText;  // the extension in upper case
-    wxString dateText;  // "%Y-%m-%d %H:%M:%S" local time; empty for folders or when unknown
+    bool sizeKnown = false;  // the size could be read
+    bool dateKnown = false;  // readable, and the modification time could be read
+    wxULongLong_t size = 0;
+    wxInt64 mtime = 0;       // seconds since 1970
+
+    // Empty for folders; "unknown" when the size cannot be read; else
+    // HumanReadableSize.
+    wxString SizeText() const;
+    // The extension in upper case.
+    wxString TypeText() const { return NameExtension(name).Upper(); }
+    // "%Y-%m-%d %H:%M:%S" in local time; empty for folders or when unknown.
+    wxString DateText() const;
 };
 
 // Reads `folder` (with or without a trailing separator): ".." first unless
 // the folder is the root "/", then the sub-folders, then the files that
 // `filter` accepts, each group in the order the file system returns them;
-// names beginning with "." are hidden and not listed. Returns false, with
-// `out` untouched, when the folder cannot be opened for reading.
+// names beginning with "." are hidden and not listed. One stat per entry.
+// Returns false, with `out` untouched, when the folder cannot be opened.
 bool ListFolder(const wxString& folder, const FileFilter& filter, std::vector<ListedEntry>& out);
 
 // Parses the column-width preference: pieces split at "|" (an empty piece

@@ -12,6 +12,8 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include <map>
+
 namespace {
 // One image per extension for the whole run; reset whenever the list is set
 // up (a new frame has a new image list).
@@ -26,6 +28,7 @@ namespace fileslist {
 long FindRowByExactName(wxListCtrl* list, const wxString& name) {
     // The control's own label search folds case; "a.jpg" and "A.JPG" can
     // both be listed.
+    if (auto* files = dynamic_cast<FilesListCtrl*>(list)) return files->FindExactName(name);
     for (long i = 0; i < list->GetItemCount(); ++i)
         if (list->GetItemText(i) == name) return i;
     return -1;
@@ -97,35 +100,33 @@ void MyFrame::DisplayDirContent(wxString folder) {
     if (m_listCtrlFiles->GetColumnCount() < 4) SetupFilesListColumns();
 
     wxBusyCursor busy;
-    m_listCtrlFiles->Freeze();
-    m_listCtrlFiles->DeleteAllItems();
     if (IconCache().ImageList() != m_imageList) IconCache().SetImageList(m_imageList);
+    // The row colours as the preferences give them now: white for plain
+    // rows; a type whose colour text is not valid keeps the list's default.
+    std::vector<wxColour> colours{*wxWHITE};
+    std::map<int, int> colourOfPref;
+    for (int pref : {IE_BG_JPG_VALUE, IE_BG_PNG_VALUE, IE_BG_MIE_VALUE, IE_BG_TIF_VALUE}) {
+        wxColour c;
+        if (!fileslist::ParseColourText(g_iniPrefs.data[pref].dataCurrent.wsVal, c)) continue;
+        colourOfPref[pref] = static_cast<int>(colours.size());
+        colours.push_back(c);
+    }
+    std::vector<FilesListCtrl::Row> rows;
+    rows.reserve(entries.size());
     int counter = 0;
-    for (const fileslist::ListedEntry& e : entries) {
-        FilesListRow row;
+    for (fileslist::ListedEntry& e : entries) {
+        FilesListCtrl::Row row;
         row.rowIndex = counter++;
-        row.name = e.name;
-        row.sizeText = e.sizeText;
-        row.typeText = e.typeText;
-        row.dateText = e.dateText;
         row.iconIndex = IconCache().IndexFor(
             e.name, e.isDir ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL);
+        const int pref = fileslist::ColourPrefIndexForType(e.TypeText());
+        const auto c = colourOfPref.find(pref);
+        row.colour = pref < 0 ? 0 : (c == colourOfPref.end() ? -1 : c->second);
         if (verbose) wxLogMessage("%s", e.name);
-        AddFilesListItem(row);
+        row.entry = std::move(e);
+        rows.push_back(std::move(row));
     }
-    m_listCtrlFiles->Thaw();
-}
-
-void MyFrame::AddFilesListItem(FilesListRow row) {
-    const long i = m_listCtrlFiles->InsertItem(row.rowIndex, row.name, row.iconIndex);
-    m_listCtrlFiles->SetItemData(i, row.rowIndex);
-    m_listCtrlFiles->SetItem(i, 1, row.sizeText);
-    m_listCtrlFiles->SetItem(i, 2, row.typeText);
-    const int pref = fileslist::ColourPrefIndexForType(row.typeText);
-    wxColour colour = *wxWHITE;
-    if (pref < 0 || fileslist::ParseColourText(g_iniPrefs.data[pref].dataCurrent.wsVal, colour))
-        m_listCtrlFiles->SetItemBackgroundColour(i, colour);
-    m_listCtrlFiles->SetItem(i, 3, row.dateText);
+    m_listCtrlFiles->SetRows(std::move(rows), std::move(colours));
 }
 
 void MyFrame::OnFilesListSize(wxSizeEvent& event) { event.Skip(); }

@@ -103,6 +103,7 @@ void MyFrame::OnDirTreeSelChanging(wxTreeEvent& event) { event.Skip(); }
 // ---- file list rows -----------------------------------------------------------
 
 void MyFrame::OnFilesListItemSelected(wxListEvent& event) {
+    if (m_bMovingRowSelection) return;
     const wxString label = m_listCtrlFiles->GetItemText(event.GetIndex());
     const wxString full = fileopen::RowPath(m_wsListedFolder, label);
     if (!wxDirExists(full)) {
@@ -118,6 +119,7 @@ void MyFrame::OnFilesListItemSelected(wxListEvent& event) {
 }
 
 void MyFrame::OnFilesListItemDeselected(wxListEvent&) {
+    if (m_bMovingRowSelection) return;
     m_textCtrlLog->Clear();
     ClearWorkspaceGridValues();
     ReleaseFindHits(*this);

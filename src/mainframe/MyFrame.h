@@ -177,8 +177,6 @@ public:
     void DisplayImage(const wxString& path);
     // Lists an existing folder and makes it the status text and last place.
     void ShowDirectory(const wxString& folder);
-    // Inserts one file-list row with its colour (FilesListRow: browser/FilesListing.h).
-    void AddFilesListItem(struct FilesListRow row);
     // Header image of one column; -1 removes it.
     void SetFilesColumnImage(int column, int image);
     // The shared file chooser; kinds 0..4 pick the start place and the
@@ -186,6 +184,7 @@ public:
     bool GetSpecialFileFromUser(wxString& path, const wxString& wildcard, int kind, bool open);
 
     bool m_bImageOpen = false;       // an image is shown in the image view
+    bool m_bMovingRowSelection = false;  // a sort moves the selected row: no row events
     wxString m_wsSelectedFileName;   // full path of the selected image, or empty
     wxString m_wsListedFolder;       // folder shown in the file list
     bool m_bFitVertical = false;     // from ImageFit/Vertical at construction

@@ -475,11 +475,11 @@ void MyFrameBase::BuildPanes() {
         m_panelFileDetails = panel(m_auiBookFileDetails, dlg(m_auiBookFileDetails, 100, 200));
         {
             auto* s = new wxBoxSizer(wxVERTICAL);
-            m_listCtrlFiles = new wxListCtrl(m_panelFileDetails, wxID_ANY, wxDefaultPosition,
-                                             wxDefaultSize,
-                                             wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES |
-                                                 wxLC_VRULES | wxBORDER_RAISED,
-                                             wxDefaultValidator, "listCtrl");
+            m_listCtrlFiles = new FilesListCtrl(m_panelFileDetails, wxID_ANY, wxDefaultPosition,
+                                                wxDefaultSize,
+                                                wxLC_REPORT | wxLC_SINGLE_SEL | wxLC_HRULES |
+                                                    wxLC_VRULES | wxBORDER_RAISED,
+                                                wxDefaultValidator, "listCtrl");
             m_listCtrlFiles->SetFont(FixedFont());
             m_listCtrlFiles->SetToolTip(
                 Tr(wxTRANSLATE("Output from an invocation of Exiftool\nwith the given command line")));

@@ -5,6 +5,8 @@
 // tables (MyFrameBase.cpp) that the constructor and destructor walk.
 #pragma once
 
+#include "browser/FilesListCtrl.h"
+
 #include <wx/aui/aui.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
@@ -427,7 +429,7 @@ public:
     wxPanel* m_panelMain = nullptr;
     wxAuiNotebook* m_auiBookFileDetails = nullptr;  // "File Details", "ET DB"
     wxPanel* m_panelFileDetails = nullptr;
-    wxListCtrl* m_listCtrlFiles = nullptr;
+    FilesListCtrl* m_listCtrlFiles = nullptr;  // virtual: the rows live in the control
     wxPanel* m_panelEtDb = nullptr;
     wxSearchCtrl* m_searchCtrlTags = nullptr;
     wxChoice* m_choiceTagTable = nullptr;

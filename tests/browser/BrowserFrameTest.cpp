@@ -347,6 +347,92 @@ TEST_F(BrowserFrame, SortsByEachColumnAndBack) {
     EXPECT_EQ(list->GetItemBackgroundColour(png), wxColour("#C5FE13"));
 }
 
+TEST_F(BrowserFrame, AFolderOfThousandsOfFilesListsSortsAndFindsItsRows) {
+    // 3000 files of five kinds and sizes, and two folders.
+    const wxString dir = testsupport::MakeTempDir("many");
+    ASSERT_TRUE(wxMkdir(dir + "/folder b"));
+    ASSERT_TRUE(wxMkdir(dir + "/folder a"));
+    const char* const ext[] = {".jpg", ".PNG", ".tif", ".txt", ""};
+    const int count = 3000;
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(testsupport::WriteFile(wxString::Format("%s/f%04d%s", dir, i, ext[i % 5]),
+                                           std::string(i % 7 == 0 ? 0 : i, 'x')));
+    g_frame->DisplayDirContent(dir + "/");
+    wxListCtrl* list = Peer::List(g_frame);
+    ASSERT_EQ(list->GetItemCount(), count + 3);
+    EXPECT_EQ(RowText(0, 0), "..");
+    EXPECT_EQ(RowText(1, 3), "");
+    EXPECT_TRUE(RowText(1, 0).StartsWith("folder "));
+
+    // Every row's cells as the file system gives them.
+    struct Kind {
+        const char* ext;
+        const char* type;
+        wxColour colour;
+    };
+    const Kind kinds[] = {{".jpg", "JPG", wxColour("#F2FA9A")}, {".PNG", "PNG", wxColour("#C5FE13")},
+                          {".tif", "TIF", wxColour("#FED0CB")}, {".txt", "TXT", *wxWHITE},
+                          {"", "", *wxWHITE}};
+    for (int i : {0, 1, 2, 3, 4, 7, 1023, 1024, 2048, 2999}) {
+        SCOPED_TRACE(i);
+        const Kind& k = kinds[i % 5];
+        const wxString name = wxString::Format("f%04d%s", i, k.ext);
+        const long row = fileslist::FindRowByExactName(list, name);
+        ASSERT_GE(row, 3);
+        EXPECT_EQ(RowText(row, 0), name);
+        EXPECT_EQ(RowText(row, 1), fileslist::HumanReadableSize(i % 7 == 0 ? 0 : i));
+        EXPECT_EQ(RowText(row, 2), k.type);
+        EXPECT_EQ(list->GetItemBackgroundColour(row), k.colour);
+        wxDateTime mod;
+        ASSERT_TRUE(wxFileName(dir, name).GetTimes(nullptr, &mod, nullptr));
+        EXPECT_EQ(RowText(row, 3), mod.Format("%Y-%m-%d %H:%M:%S"));
+    }
+    // Exact names: another letter case is another name.
+    EXPECT_EQ(fileslist::FindRowByExactName(list, "F0000.JPG"), -1);
+    EXPECT_EQ(fileslist::FindRowByExactName(list, "f0001.png"), -1);
+
+    // Sorting by every column keeps each row's own cells; an open image's
+    // row stays selected, and the sort loads nothing.
+    const wxString open = "f0010.jpg";
+    ASSERT_TRUE(testsupport::MakeImage(dir + "/" + open, 16, 16, "red"));
+    g_frame->DisplayDirContent(dir + "/");
+    list->SetItemState(fileslist::FindRowByExactName(list, open), wxLIST_STATE_SELECTED,
+                       wxLIST_STATE_SELECTED);
+    ASSERT_EQ(g_frame->m_wsSelectedFileName, dir + "/" + open);
+    const bool live = QueryIsLive();
+    const int queries = AllQueries();
+    for (int column = 0; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        const bool ascending = g_bFilesSortAscending;
+        ClickHeader(column);
+        for (long i = 1; i < list->GetItemCount(); ++i) {
+            const int c = RowText(i - 1, column).Upper().compare(RowText(i, column).Upper());
+            ASSERT_TRUE(ascending ? c <= 0 : c >= 0) << "row " << i;
+        }
+        const long png = fileslist::FindRowByExactName(list, "f0001.PNG");
+        EXPECT_EQ(RowText(png, 1), "1 B");
+        EXPECT_EQ(list->GetItemBackgroundColour(png), wxColour("#C5FE13"));
+        EXPECT_EQ(RowText(SelectedRow(), 0), open);
+        EXPECT_EQ(g_frame->m_wsSelectedFileName, dir + "/" + open);
+    }
+    if (live) {
+        EXPECT_EQ(AllQueries(), queries);
+    }
+
+    // The list follows a changed folder.
+    ASSERT_TRUE(wxRemoveFile(dir + "/f0002.tif"));
+    ASSERT_TRUE(testsupport::WriteFile(dir + "/new.mie", "12345"));
+    g_frame->DisplayDirContent(dir + "/");
+    EXPECT_EQ(list->GetItemCount(), count + 3);
+    EXPECT_EQ(fileslist::FindRowByExactName(list, "f0002.tif"), -1);
+    const long mie = fileslist::FindRowByExactName(list, "new.mie");
+    ASSERT_GE(mie, 0);
+    EXPECT_EQ(RowText(mie, 1), "5 B");
+    EXPECT_EQ(RowText(mie, 2), "MIE");
+    EXPECT_EQ(list->GetItemBackgroundColour(mie), wxColour("#F9C4FD"));
+    EXPECT_EQ(SelectedRow(), -1);
+}
+
 TEST_F(BrowserFrame, ColumnWidthsStoredAndRestoredIncludingJunk) {
     wxListCtrl* list = Peer::List(g_frame);
     Pref(IE_FILES_LIST_COL_WIDTHS) = "150|60|130|50|200|130|";

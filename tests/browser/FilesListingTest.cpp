@@ -105,17 +105,17 @@ TEST(FilesListing, ListsFoldersFirstThenFilteredFilesWithSizesAndDates) {
     EXPECT_EQ(std::count(names.begin(), names.end(), ".hiddendir"), 0);
     EXPECT_EQ(std::count(names.begin(), names.end(), ".hidden.jpg"), 0);
 
-    EXPECT_EQ(Find(rows, "empty.txt")->sizeText, "0 B");
-    EXPECT_EQ(Find(rows, "half.bin")->sizeText, "512 B");
-    EXPECT_EQ(Find(rows, "kilo.dat")->sizeText, "1.5 KB");
-    EXPECT_EQ(Find(rows, "kilo.dat")->typeText, "DAT");
-    EXPECT_EQ(Find(rows, "README")->typeText, "");
-    EXPECT_EQ(Find(rows, "sub.d")->typeText, "D");
-    EXPECT_EQ(Find(rows, "sub one")->sizeText, "");
-    EXPECT_EQ(Find(rows, "sub one")->dateText, "");
-    EXPECT_EQ(Find(rows, "..")->typeText, "");
+    EXPECT_EQ(Find(rows, "empty.txt")->SizeText(), "0 B");
+    EXPECT_EQ(Find(rows, "half.bin")->SizeText(), "512 B");
+    EXPECT_EQ(Find(rows, "kilo.dat")->SizeText(), "1.5 KB");
+    EXPECT_EQ(Find(rows, "kilo.dat")->TypeText(), "DAT");
+    EXPECT_EQ(Find(rows, "README")->TypeText(), "");
+    EXPECT_EQ(Find(rows, "sub.d")->TypeText(), "D");
+    EXPECT_EQ(Find(rows, "sub one")->SizeText(), "");
+    EXPECT_EQ(Find(rows, "sub one")->DateText(), "");
+    EXPECT_EQ(Find(rows, "..")->TypeText(), "");
     wxRegEx date("^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$", wxRE_EXTENDED);
-    EXPECT_TRUE(date.Matches(Find(rows, "a.jpg")->dateText)) << Find(rows, "a.jpg")->dateText;
+    EXPECT_TRUE(date.Matches(Find(rows, "a.jpg")->DateText())) << Find(rows, "a.jpg")->DateText();
 
     // With a filter the folders stay, only matching files are listed.
     ASSERT_TRUE(ListFolder(dir + "/", ParseFileFilter("*.jpg"), rows));
