@@ -196,27 +196,22 @@ void BenchDown() {
         if (!rows_ || child->GetSize().y > rows_->GetSize().y) rows_ = child;
     list->SetFocus();
     const double t0 = Now();
-    std::thread keys([rows_] {
+    std::atomic<double> lastKey{0};
+    std::atomic<bool> done{false};
+    std::thread keys([rows_, &lastKey, &done] {
         for (int i = 0; i < rows; ++i) {
-            auto* e = new wxKeyEvent(wxEVT_KEY_DOWN);
+            if (i) wxMilliSleep(20);
+            auto* e = new wxKeyEvent(wxEVT_CHAR);
             e->m_keyCode = WXK_DOWN;
             e->SetEventObject(rows_);
             wxQueueEvent(rows_, e);
-            wxMilliSleep(20);
+            lastKey = Now();
         }
+        done = true;
     });
-    std::atomic<bool>* done = new std::atomic<bool>(false);
-    std::thread waiter([&keys, done] {
-        keys.join();
-        *done = true;
-    });
-    double keysEnd = 0;
-    PumpUntil([&] {
-        if (*done && keysEnd == 0) keysEnd = Now();
-        return keysEnd != 0;
-    }, 120000);
-    waiter.join();
-    delete done;
+    PumpUntil([&] { return done.load(); }, 120000);
+    keys.join();
+    const double keysEnd = lastKey;
     const wxString last = wxString::FromUTF8((d + "/").c_str()) + list->GetItemText(first + rows);
     const bool ok = PumpUntil([&] { return PagesFilledFor(last); }, 90000);
     const double filled = Now();
@@ -224,7 +219,8 @@ void BenchDown() {
     printf("last key to last row's pages: %.0f ms  (target 500 ms: %s)%s\n", filled - keysEnd,
            ok && filled - keysEnd <= 500 ? "met" : "MISSED", ok ? "" : "  [last row never shown]");
     const long sel = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    printf("selected row at the end: %s\n", sel >= 0 ? list->GetItemText(sel).utf8_string().c_str() : "none");
+    printf("selected row at the end: %ld (%s), started at %ld\n", sel,
+           sel >= 0 ? list->GetItemText(sel).utf8_string().c_str() : "none", first);
 }
 
 // ---- big ----
@@ -252,6 +248,7 @@ void BenchBig() {
     const double tRef = Now() - t0;
     const long peakRef = StatusKb("VmHWM:") - rssRef;
 
+    g_frame->ClearImageAndMetadata();
     g_frame->DisplayDirContent(wxString::FromUTF8(d.c_str()) + "/");
     PumpUntil([] { return false; }, 200);
     const long rssFrame = StatusKb("VmRSS:");
@@ -260,8 +257,8 @@ void BenchBig() {
     SelectRow(RowOf("big.jpg"));
     const bool ok = PumpUntil([&] {
         const wxBitmap& b = view->GetShownBitmap();
-        return view->HasLoadedImage() && b.IsOk() && std::abs(b.GetHeight() - view->GetSize().y) <= 2 &&
-               PagesFilledFor(path);
+        return view->HasLoadedImage() && view->GetImage().GetWidth() == 12000 && b.IsOk() &&
+               std::abs(b.GetHeight() - view->GetSize().y) <= 2 && PagesFilledFor(path);
     }, 120000);
     const double tFrame = Now() - t0;
     const long peakFrame = StatusKb("VmHWM:") - rssFrame;

@@ -3,6 +3,7 @@
 #include "browser/ImageViewMath.h"
 #include "platform/MessageBox.h"
 
+#include <wx/app.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
@@ -27,7 +28,16 @@ MyScrolledImageComponent::MyScrolledImageComponent(wxWindow* parent, wxWindowID 
     Bind(wxEVT_MOUSEWHEEL, &MyScrolledImageComponent::OnMouseWheel, this);
 }
 
-MyScrolledImageComponent::~MyScrolledImageComponent() = default;
+// What a result on its way to the GUI thread finds the view by; the view
+// forgets itself here when it ends.
+struct MyScrolledImageComponent::Pending {
+    MyScrolledImageComponent* view = nullptr;
+};
+
+MyScrolledImageComponent::~MyScrolledImageComponent() {
+    if (m_pending) m_pending->view = nullptr;
+    m_decoder.reset();  // waits for a decode in progress
+}
 
 void MyScrolledImageComponent::SetStatus(const wxString& text) {
     wxFrame* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
@@ -35,44 +45,109 @@ void MyScrolledImageComponent::SetStatus(const wxString& text) {
 }
 
 bool MyScrolledImageComponent::LoadImageW(const wxString& path) {
-    m_bmpLoaded = wxBitmap();
-    m_bmpShown = wxBitmap();
-    SetVirtualSize(0, 0);
-    Refresh();
-
-    bool ok;
-    {
-        wxLogNull quiet;  // the toolkit's own decoder messages would pop boxes
-        ok = m_image.LoadFile(path, wxBITMAP_TYPE_ANY) && m_image.IsOk();
-    }
-    if (ok) {
-        m_bmpLoaded = wxBitmap(m_image);
-        ok = m_bmpLoaded.IsOk();
-    }
-    if (!ok) {
-        m_bmpLoaded = wxBitmap();
+    ClearImage();
+    ImageDecodeRequest request;
+    request.path = path;
+    request.generation = m_generation;
+    std::unique_ptr<ImageDecodeResult> r = ImageDecoder::Decode(request);
+    if (!r->ok) {
         const wxString text = _("Error loading ") + path;
         wxQvMessageBox(text, _("Message"), wxOK);
         wxLogMessage("%s", text);
         return false;
     }
-    m_bmpShown = m_bmpLoaded;
-    SetVirtualSize(m_bmpShown.GetWidth(), m_bmpShown.GetHeight());
-    Refresh();
+    ShowDecoded(std::move(r));
     return true;
 }
 
+void MyScrolledImageComponent::RequestImage(const wxString& path, ImageFit fit,
+                                            std::function<void(bool)> done) {
+    if (!m_pending) {
+        m_pending = std::make_shared<Pending>();
+        m_pending->view = this;
+    }
+    if (!m_decoder) {
+        std::shared_ptr<Pending> pending = m_pending;
+        m_decoder = std::make_unique<ImageDecoder>([pending](std::unique_ptr<ImageDecodeResult> r) {
+            // On the worker thread: only hand the result over.
+            ImageDecodeResult* raw = r.release();
+            wxTheApp->CallAfter([pending, raw] {
+                std::unique_ptr<ImageDecodeResult> result(raw);
+                if (pending->view) pending->view->ShowDecoded(std::move(result));
+            });
+        });
+    }
+    ImageDecodeRequest request;
+    request.path = path;
+    request.generation = ++m_generation;
+    request.fit = fit;
+    request.viewSide = fit == ImageFit::Height ? GetSize().y : GetClientSize().x;
+    m_loading = true;
+    m_done = std::move(done);
+    m_decoder->Request(request);
+}
+
+void MyScrolledImageComponent::ShowDecoded(std::unique_ptr<ImageDecodeResult> r) {
+    if (r->request.generation != m_generation) return;  // overtaken or cleared
+    m_loading = false;
+    std::function<void(bool)> done = std::move(m_done);
+    m_done = nullptr;
+    if (!r->ok) {
+        if (done) done(false);
+        return;
+    }
+    m_image = r->image;
+    r->image = wxImage();
+    ++m_imageVersion;
+    m_bLoaded = true;
+    const ImageFit fit = r->request.fit;
+    if (fit == ImageFit::None) {
+        // Shown unscaled; the zoom is kept for the next rescale.
+        m_bmpShown = wxBitmap(m_image);
+        m_shownVersion = m_imageVersion;
+        SetVirtualSize(m_bmpShown.GetWidth(), m_bmpShown.GetHeight());
+    } else {
+        m_dZoom = FitZoomNow(fit);
+        const wxSize size = imageview::ScaledSize(m_image.GetWidth(), m_image.GetHeight(), m_dZoom);
+        if (r->scaled.IsOk() && r->scaled.GetSize() == size) {
+            // The worker's scale is the one the view needs now.
+            m_bmpShown = wxBitmap(r->scaled);
+            m_shownVersion = m_imageVersion;
+            SetVirtualSize(m_bmpShown.GetWidth(), m_bmpShown.GetHeight());
+        } else {
+            RescaleImage();
+        }
+    }
+    Refresh();
+    if (done) done(true);
+}
+
+double MyScrolledImageComponent::FitZoomNow(ImageFit fit) const {
+    const int w = m_image.GetWidth(), h = m_image.GetHeight();
+    if (fit == ImageFit::Height) return imageview::FitZoom(GetSize().y, h, w, h);
+    if (fit == ImageFit::Width) return imageview::FitZoom(GetClientSize().x, w, w, h);
+    return m_dZoom;
+}
+
+void MyScrolledImageComponent::MakeShownBitmap(const wxSize& size) {
+    if (m_bmpShown.IsOk() && m_shownVersion == m_imageVersion && m_bmpShown.GetSize() == size)
+        return;  // one scale per fit or zoom step, however many events ask
+    wxBusyCursor busy;
+    SetStatus(_("Zooming ..."));
+    m_bmpShown = wxBitmap(m_image.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH));
+    m_shownVersion = m_imageVersion;
+    SetStatus(wxEmptyString);
+}
+
 void MyScrolledImageComponent::RescaleImage() {
-    if (m_image.IsOk() && m_image.GetWidth() != 0 && m_image.GetHeight() != 0) {
-        wxBusyCursor busy;
-        SetStatus(_("Zooming ..."));
+    if (m_bLoaded && m_image.IsOk() && m_image.GetWidth() != 0 && m_image.GetHeight() != 0) {
         const wxSize size = imageview::ScaledSize(m_image.GetWidth(), m_image.GetHeight(), m_dZoom);
         if (imageview::IsShowableSize(size))
-            m_bmpShown = wxBitmap(m_image.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH));
+            MakeShownBitmap(size);
         else
             m_bmpShown = wxBitmap();
-        SetStatus(wxEmptyString);
     } else {
+        // Nothing is painted without a loaded picture: no scale is made.
         m_bmpShown = wxBitmap();
     }
     // The scroll bars follow the scaled image; done here rather than while
@@ -84,16 +159,20 @@ void MyScrolledImageComponent::RescaleImage() {
 }
 
 void MyScrolledImageComponent::ClearImage() {
-    m_bmpLoaded = wxBitmap();
+    m_bLoaded = false;
     m_bmpShown = wxBitmap();
+    // A picture on its way is not shown any more.
+    ++m_generation;
+    m_loading = false;
+    m_done = nullptr;
+    if (m_decoder) m_decoder->CancelWaiting();
     SetVirtualSize(0, 0);
     Refresh();
 }
 
 void MyScrolledImageComponent::FitToWidth() {
     if (m_image.IsOk() && m_image.GetWidth() != 0) {
-        m_dZoom = imageview::FitZoom(GetClientSize().x, m_image.GetWidth(), m_image.GetWidth(),
-                                     m_image.GetHeight());
+        m_dZoom = FitZoomNow(ImageFit::Width);
         RescaleImage();
         Refresh();
     } else {
@@ -103,8 +182,7 @@ void MyScrolledImageComponent::FitToWidth() {
 
 void MyScrolledImageComponent::FitToHeight() {
     if (m_image.IsOk() && m_image.GetHeight() != 0) {
-        m_dZoom = imageview::FitZoom(GetSize().y, m_image.GetHeight(), m_image.GetWidth(),
-                                     m_image.GetHeight());
+        m_dZoom = FitZoomNow(ImageFit::Height);
         RescaleImage();
         Refresh();
     } else {
@@ -124,6 +202,7 @@ bool MyScrolledImageComponent::ZoomStep(bool in) {
 
 void MyScrolledImageComponent::Rotate(ImageRotation rotation) {
     m_image = RotateImage(m_image, rotation);
+    ++m_imageVersion;
     RescaleImage();
     Refresh();
 }
@@ -145,7 +224,7 @@ void MyScrolledImageComponent::OnPaint(wxPaintEvent&) {
     dc.SetBackground(wxBrush(GetBackgroundColour(), wxBRUSHSTYLE_SOLID));
     dc.Clear();
     wxWindow* parent = GetParent();
-    if ((parent && !parent->IsShown()) || !m_bmpLoaded.IsOk() || !m_bmpShown.IsOk()) return;
+    if ((parent && !parent->IsShown()) || !m_bLoaded || !m_bmpShown.IsOk()) return;
 
     const wxRect box = GetUpdateRegion().GetBox();
     const wxPoint src = CalcUnscrolledPosition(box.GetTopLeft());

@@ -4,6 +4,8 @@
 // never touched.
 #pragma once
 
+#include "browser/ImageDecoder.h"
+
 #include <wx/bitmap.h>
 #include <wx/image.h>
 #include <wx/scrolwin.h>
@@ -34,12 +36,24 @@ public:
     // empty and returns false.
     bool LoadImageW(const wxString& path);
 
+    // Starts loading a file in the background and returns at once; the
+    // picture replaces the shown one when it is decoded, fitted as `fit`
+    // says (the fit is applied then, to the view's size then), unless a later
+    // request, ClearImage or the view's end came first. What was shown stays
+    // until then, and stays when the file cannot be decoded. `done` runs on
+    // the GUI thread after a request that was not overtaken, with whether
+    // the picture is now shown.
+    void RequestImage(const wxString& path, ImageFit fit, std::function<void(bool shown)> done);
+    // True from RequestImage until its picture is shown or given up.
+    bool IsLoading() const { return m_loading; }
+
     // Makes the shown bitmap from the image and the zoom factor and sets the
     // virtual size to it. Empty image, or a size that cannot be shown: the
     // shown bitmap is emptied.
     void RescaleImage();
 
     // Empties both bitmaps (the image stays) and repaints: nothing is shown.
+    // A picture still loading is not shown.
     void ClearImage();
 
     // Set the zoom so that the image fits the client width / the window
@@ -65,18 +79,36 @@ public:
     const wxImage& GetImage() const { return m_image; }
     const wxBitmap& GetShownBitmap() const { return m_bmpShown; }
     // True while a picture is loaded (painting happens only then).
-    bool HasLoadedImage() const { return m_bmpLoaded.IsOk(); }
+    bool HasLoadedImage() const { return m_bLoaded; }
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnMouseMotion(wxMouseEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void SetStatus(const wxString& text);
+    // The zoom a fit gives for the image now held, at the view's size now.
+    double FitZoomNow(ImageFit fit) const;
+    // Shows a decoded result (GUI thread).
+    void ShowDecoded(std::unique_ptr<ImageDecodeResult> result);
+    // Scales m_image to `size` into m_bmpShown, unless that is shown already.
+    void MakeShownBitmap(const wxSize& size);
 
     wxBitmap m_bmpShown;   // the image scaled by the zoom factor: what is painted
     wxImage m_image;       // the image as loaded and rotated since
-    wxBitmap m_bmpLoaded;  // the loaded image unscaled
+    // A picture is loaded (painting happens only then). The unscaled bitmap
+    // itself is not kept: it would be a second full copy of the image.
+    bool m_bLoaded = false;
     double m_dZoom = 1.0;
+    // What m_bmpShown was made from: the image's version and the size.
+    unsigned long m_imageVersion = 0, m_shownVersion = 0;
+
+    // Background loading: requests are numbered; only the latest counts.
+    struct Pending;
+    std::shared_ptr<Pending> m_pending;  // shared with results on their way
+    unsigned long m_generation = 0;
+    bool m_loading = false;
+    std::function<void(bool)> m_done;
+    std::unique_ptr<ImageDecoder> m_decoder;
 
     wxDECLARE_EVENT_TABLE();
 };

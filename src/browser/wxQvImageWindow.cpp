@@ -10,7 +10,9 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
-void MyFrame::DisplayImage(const wxString& path) {
+void MyFrame::DisplayImage(const wxString& path) { ShowImageFile(path, ImageFit::None); }
+
+void MyFrame::ShowImageFile(const wxString& path, ImageFit fit) {
     const wxString ext = wxFileName(path).GetExt().Lower();
     if (ext == "pdf" || ext == "webp" || ext == "mie") {
         // Opened for their metadata only.
@@ -21,23 +23,19 @@ void MyFrame::DisplayImage(const wxString& path) {
         Layout();
         return;
     }
-    wxBusyCursor busy;
-    wxImage probe;
-    bool ok;
-    {
-        wxLogNull quiet;
-        ok = probe.LoadFile(path, wxBITMAP_TYPE_ANY) && probe.IsOk();
-    }
-    if (!ok) {
-        wxLogMessage(_("Couldn't load image from '%s'."), path);
-        return;
-    }
-    m_imageComponent->LoadImageW(path);
-    m_imageComponent->SetScrollRate(1, 1);
-    m_imageComponent->Refresh();
-    wxTheApp->Yield(true);
-    m_bImageOpen = true;
-    Layout();
+    // Decoded (once) and fitted away from the GUI thread, so the metadata
+    // query does not wait for it; the picture is shown when it is ready,
+    // unless the image was closed or another one asked for meanwhile.
+    m_imageComponent->RequestImage(path, fit, [this, path](bool shown) {
+        if (!shown) {
+            wxLogMessage(_("Couldn't load image from '%s'."), path);
+            return;
+        }
+        m_imageComponent->SetScrollRate(1, 1);
+        m_imageComponent->Refresh();
+        m_bImageOpen = true;
+        Layout();
+    });
 }
 
 void MyFrame::OnImageZoomIn(wxCommandEvent& event) {

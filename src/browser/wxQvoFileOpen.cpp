@@ -107,7 +107,13 @@ void MyFrame::OnFilesListItemSelected(wxListEvent& event) {
     const wxString label = m_listCtrlFiles->GetItemText(event.GetIndex());
     const wxString full = fileopen::RowPath(m_wsListedFolder, label);
     if (!wxDirExists(full)) {
-        SelectImageFile(full);
+        // Loaded once the events that are waiting have been handled: a run
+        // of selections (a held arrow key) loads only the row it ends on.
+        m_pendingRowPath = full;
+        if (!m_bRowLoadPosted) {
+            m_bRowLoadPosted = true;
+            CallAfter([this] { LoadSelectedRow(); });
+        }
     } else if (label != "..") {
         // Listed right after this event: the list is not emptied inside the
         // handler of one of its own rows.
@@ -116,6 +122,18 @@ void MyFrame::OnFilesListItemSelected(wxListEvent& event) {
     } else {
         event.Skip();
     }
+}
+
+void MyFrame::LoadSelectedRow() {
+    m_bRowLoadPosted = false;
+    const wxString path = m_pendingRowPath;
+    m_pendingRowPath.clear();
+    // Only while its row is still the selected one.
+    const long row = m_listCtrlFiles->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (path.empty() || row < 0 ||
+        fileopen::RowPath(m_wsListedFolder, m_listCtrlFiles->GetItemText(row)) != path)
+        return;
+    SelectImageFile(path);
 }
 
 void MyFrame::OnFilesListItemDeselected(wxListEvent&) {
@@ -289,27 +307,28 @@ void MyFrame::LoadImageFile(const wxString& path) {
     m_wsSelectedFileName = path;
     m_bImageOpen = true;
     UpdateTitle(m_wsSelectedFileName);
-    DisplayImage(m_wsSelectedFileName);
 
-    bool fitted = false;
+    // The fit, "ImageFit"/"Vertical" first; the view applies it to the new
+    // picture when that is decoded.
+    ImageFit fit = ImageFit::None;
     if (g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal) {
-        m_imageComponent->FitToHeight();
+        fit = ImageFit::Height;
         m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, true);
         m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, false);
-        fitted = true;
     } else if (g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal) {
-        m_imageComponent->FitToWidth();
+        fit = ImageFit::Width;
         m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, false);
         m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, true);
-        fitted = true;
     }
-    if (fitted) {
+    ShowImageFile(m_wsSelectedFileName, fit);
+    if (fit != ImageFit::None) {
         m_toolBarImage->Refresh();
         m_panelThumbnail->PostSizeEvent();
     }
     QueryImageMetadata(m_wsSelectedFileName);
     SetStatus0(m_statusBar, wxEmptyString);
-    wxTheApp->Yield(true);  // repaint before the busy cursor goes
+    // No yield here: the window repaints when the handler returns, and a
+    // nested event loop would let the next selection in half-way.
 }
 
 void MyFrame::ReloadCurrentImage() {

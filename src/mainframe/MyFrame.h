@@ -16,6 +16,7 @@
 //   m_buttonCleanupExecute, m_panelImage -> m_panelThumbnail.
 #pragma once
 
+#include "browser/ImageDecoder.h"
 #include "mainframe/MyFrameBase.h"
 
 #include <wx/arrstr.h>
@@ -175,6 +176,11 @@ public:
     void ClearImageAndMetadata();
     // Shows a file in the image view (PDF, WEBP and MIE are only marked open).
     void DisplayImage(const wxString& path);
+    // The same, with the fit the view applies to the picture when it has
+    // been decoded in the background (the call returns at once).
+    void ShowImageFile(const wxString& path, ImageFit fit);
+    // Loads the file of the selected row when it is the one last selected.
+    void LoadSelectedRow();
     // Lists an existing folder and makes it the status text and last place.
     void ShowDirectory(const wxString& folder);
     // Header image of one column; -1 removes it.
@@ -185,6 +191,8 @@ public:
 
     bool m_bImageOpen = false;       // an image is shown in the image view
     bool m_bMovingRowSelection = false;  // a sort moves the selected row: no row events
+    wxString m_pendingRowPath;           // the file of the row selected last, not yet loaded
+    bool m_bRowLoadPosted = false;       // LoadSelectedRow is on its way
     wxString m_wsSelectedFileName;   // full path of the selected image, or empty
     wxString m_wsListedFolder;       // folder shown in the file list
     bool m_bFitVertical = false;     // from ImageFit/Vertical at construction

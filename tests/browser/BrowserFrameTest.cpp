@@ -62,9 +62,9 @@ void RecordAssert(const wxString& file, int line, const wxString& func, const wx
 
 // A stay-open stand-in: reads argument lines, and at "-executeNN" records
 // the request, answers two groups and the ready line, and echoes the
-// "-echo4" text on standard error.
+// "-echo4" text on standard error. Files named "slow..." are answered late.
 const char* kStandIn = R"PY(
-import sys
+import sys, time
 log = open(sys.argv[1], 'ab')
 args = []
 while True:
@@ -83,6 +83,8 @@ while True:
             if i + 1 < len(args):
                 echo = args[i + 1]
         name = args[args.index(b'-echo4') - 1].split(b'/')[-1] if b'-echo4' in args and args.index(b'-echo4') > 0 else b''
+        if name.startswith(b'slow'):
+            time.sleep(0.15)  # an ExifTool that takes its time
         out = sys.stdout.buffer
         out.write(b'---- ExifTool ----\nExifToolVersion                 : 12.57\n')
         out.write(b'---- System ----\nFileName                        : ' + name + b'\n')
@@ -145,6 +147,13 @@ int AllQueries() {
 }
 
 wxString& Pref(int i) { return g_iniPrefs.data[i].dataCurrent.wsVal; }
+
+// Waits until the row selected last has been loaded and its picture, which
+// is decoded in the background, shown (or given up).
+void Settle() {
+    EXPECT_TRUE(testsupport::PumpUntil(
+        [] { return !g_frame->m_bRowLoadPosted && !Peer::View(g_frame)->IsLoading(); }, 10000));
+}
 
 // The folder of images every test works on, made once.
 struct ImageFolder {
@@ -398,6 +407,7 @@ TEST_F(BrowserFrame, AFolderOfThousandsOfFilesListsSortsAndFindsItsRows) {
     g_frame->DisplayDirContent(dir + "/");
     list->SetItemState(fileslist::FindRowByExactName(list, open), wxLIST_STATE_SELECTED,
                        wxLIST_STATE_SELECTED);
+    Settle();
     ASSERT_EQ(g_frame->m_wsSelectedFileName, dir + "/" + open);
     const bool live = QueryIsLive();
     const int queries = AllQueries();
@@ -433,6 +443,102 @@ TEST_F(BrowserFrame, AFolderOfThousandsOfFilesListsSortsAndFindsItsRows) {
     EXPECT_EQ(SelectedRow(), -1);
 }
 
+namespace {
+// Every label and value of the All page, one "label=value" line each.
+wxString AllPageText() {
+    wxString text;
+    wxPropertyGridManager* all = Peer::AllPage(g_frame);
+    for (size_t p = 0; p < all->GetPageCount(); ++p)
+        for (wxPropertyGridIterator it = all->GetPage(p)->GetIterator(); !it.AtEnd(); ++it)
+            text += (*it)->GetLabel() + "=" + (*it)->GetValueAsString() + "\n";
+    return text;
+}
+
+// A folder of three large images that decode slowly and whose answers come
+// late, told apart by their widths.
+struct SlowFolder {
+    wxString dir;
+    SlowFolder() {
+        dir = testsupport::MakeTempDir("slow");
+        int width = 3000;
+        for (const char* name : {"slowA.jpg", "slowB.jpg", "slowC.jpg"}) {
+            wxImage img(width++, 2200);
+            img.SetRGB(wxRect(0, 0, img.GetWidth(), img.GetHeight()), 200, 30, 90);
+            img.SaveFile(dir + "/" + name, wxBITMAP_TYPE_JPEG);
+        }
+    }
+};
+}  // namespace
+
+TEST_F(BrowserFrame, QuickSelectionsShowOnlyTheLastRowsPictureAndPages) {
+    static SlowFolder slow;
+    const bool live = QueryIsLive();  // its own query fills the pages: made first
+    g_frame->ClearImageAndMetadata();
+    g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = true;
+    g_frame->DisplayDirContent(slow.dir + "/");
+    wxListCtrl* list = Peer::List(g_frame);
+    auto select = [&](const char* name) {
+        list->SetItemState(fileslist::FindRowByExactName(list, name), wxLIST_STATE_SELECTED,
+                           wxLIST_STATE_SELECTED);
+    };
+    // A, then B while A's picture is still being decoded, then C right away.
+    select("slowA.jpg");
+    testsupport::PumpUntil([] { return g_frame->m_wsSelectedFileName.EndsWith("slowA.jpg"); }, 5000);
+    select("slowB.jpg");
+    testsupport::PumpUntil([] { return g_frame->m_wsSelectedFileName.EndsWith("slowB.jpg"); }, 5000);
+    select("slowC.jpg");
+    // From here on no picture but C's may ever be shown.
+    MyScrolledImageComponent* view = Peer::View(g_frame);
+    const bool settled = testsupport::PumpUntil([&] {
+        if (view->HasLoadedImage()) {
+            EXPECT_EQ(view->GetImage().GetWidth(), 3002);
+        }
+        return !g_frame->m_bRowLoadPosted && !view->IsLoading();
+    }, 10000);
+    ASSERT_TRUE(settled);
+    testsupport::PumpEvents(300);  // late results of A or B would arrive now
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, slow.dir + "/slowC.jpg");
+    ASSERT_TRUE(view->HasLoadedImage());
+    EXPECT_EQ(view->GetImage().GetWidth(), 3002);
+    EXPECT_NEAR(view->GetShownBitmap().GetHeight(), view->GetSize().y, 1);
+    EXPECT_EQ(RowText(SelectedRow(), 0), "slowC.jpg");
+    if (live) {
+        const wxString pages = AllPageText();
+        EXPECT_TRUE(pages.Contains("slowC.jpg")) << pages;
+        EXPECT_FALSE(pages.Contains("slowA.jpg") || pages.Contains("slowB.jpg")) << pages;
+        const wxString log = Peer::Log(g_frame)->GetValue();
+        EXPECT_TRUE(log.Contains("slowC.jpg"));
+        EXPECT_FALSE(log.Contains("slowA.jpg") || log.Contains("slowB.jpg")) << log;
+    }
+}
+
+TEST_F(BrowserFrame, ARunOfRowChangesLoadsOnlyTheRowItEndsOn) {
+    g_frame->DisplayDirContent(Images().dir + "/");
+    wxListCtrl* list = Peer::List(g_frame);
+    const bool live = QueryIsLive();
+    list->SetItemState(2, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    Settle();
+    const int before = AllQueries();
+    // Every other row, then c.tif, before the program gets back to its
+    // events, as a held arrow key gives them while the program is busy. The
+    // rows passed are never loaded: no notice for the unsupported ones.
+    const long target = fileslist::FindRowByExactName(list, "c.tif");
+    for (long row = 3; row < list->GetItemCount(); ++row)
+        if (row != target)
+            list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                               wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list->SetItemState(target, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    Settle();
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+    EXPECT_EQ(g_frame->m_wsSelectedFileName, Images().dir + "/c.tif");
+    EXPECT_EQ(Peer::View(g_frame)->GetImage().GetSize(), wxSize(50, 100));
+    if (live) {
+        EXPECT_LE(AllQueries() - before, 1);
+    }
+}
+
 TEST_F(BrowserFrame, ColumnWidthsStoredAndRestoredIncludingJunk) {
     wxListCtrl* list = Peer::List(g_frame);
     Pref(IE_FILES_LIST_COL_WIDTHS) = "150|60|130|50|200|130|";
@@ -454,6 +560,7 @@ TEST_F(BrowserFrame, ColumnWidthsStoredAndRestoredIncludingJunk) {
 
 TEST_F(BrowserFrame, RefusesUnsupportedAndMissingFiles) {
     g_frame->OpenImageFile(Images().dir + "/photo.jpeg");
+    Settle();
     ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Notice");
     EXPECT_EQ(testsupport::Boxes().seen[0].message,
@@ -463,6 +570,7 @@ TEST_F(BrowserFrame, RefusesUnsupportedAndMissingFiles) {
     testsupport::Boxes().Clear();
     const wxString gone = Images().dir + "/gone.jpg";
     g_frame->OpenImageFile(gone);
+    Settle();
     ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
     EXPECT_EQ(testsupport::Boxes().seen[0].message, "The file " + gone + "\ndoes not exist!");
@@ -475,6 +583,7 @@ TEST_F(BrowserFrame, OpensASupportedImage) {
     const wxString path = Images().dir + "/b.png";
     const int before = QueriesFor(path);
     g_frame->OpenImageFile(path);
+    Settle();
     EXPECT_TRUE(testsupport::Boxes().seen.empty());
     EXPECT_TRUE(g_frame->m_bImageOpen);
     EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
@@ -494,9 +603,11 @@ TEST_F(BrowserFrame, OpensASupportedImage) {
 
     // Opening another file moves it to the top; the first one follows it.
     g_frame->OpenImageFile(Images().dir + "/c.tif");
+    Settle();
     EXPECT_EQ(wxGetApp().m_pFileHistory->GetHistoryFile(0), Images().dir + "/c.tif");
     EXPECT_EQ(wxGetApp().m_pFileHistory->GetHistoryFile(1), path);
     g_frame->OpenImageFile(path);
+    Settle();
     EXPECT_EQ(wxGetApp().m_pFileHistory->GetHistoryFile(0), path);
 }
 
@@ -505,6 +616,7 @@ TEST_F(BrowserFrame, ReadOnlyFileAsksAndFollowsTheAnswer) {
     const wxString shown = Images().dir + "/a.jpg";
     const wxString locked = Images().dir + "/c.tif";
     g_frame->OpenImageFile(shown);
+    Settle();
     ASSERT_EQ(g_frame->m_wsSelectedFileName, shown);
     fileopen::FileAccess fs = fileopen::RealFileAccess();
     fs.isWritable = [locked](const wxString& p) { return p != locked; };
@@ -513,6 +625,7 @@ TEST_F(BrowserFrame, ReadOnlyFileAsksAndFollowsTheAnswer) {
     testsupport::Boxes().Clear();
     testsupport::Boxes().answers.push_back(wxNO);
     g_frame->OpenImageFile(locked);
+    Settle();
     ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Warning");
     EXPECT_EQ(testsupport::Boxes().seen[0].message,
@@ -528,6 +641,7 @@ TEST_F(BrowserFrame, ReadOnlyFileAsksAndFollowsTheAnswer) {
     testsupport::Boxes().Clear();
     testsupport::Boxes().answers.push_back(wxYES);
     g_frame->OpenImageFile(locked);
+    Settle();
     EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_EQ(g_frame->m_wsSelectedFileName, locked);
     EXPECT_TRUE(g_frame->m_bImageOpen);
@@ -536,11 +650,13 @@ TEST_F(BrowserFrame, ReadOnlyFileAsksAndFollowsTheAnswer) {
 
 TEST_F(BrowserFrame, NamesDifferingInCaseOpenTheirOwnFile) {
     g_frame->OpenImageFile(Images().dir + "/A.JPG");
+    Settle();
     EXPECT_EQ(g_frame->m_wsSelectedFileName, Images().dir + "/A.JPG");
     EXPECT_EQ(RowText(SelectedRow(), 0), "A.JPG");
     EXPECT_EQ(Peer::View(g_frame)->GetImage().GetWidth(), 32);
 
     g_frame->OpenImageFile(Images().dir + "/a.jpg");
+    Settle();
     EXPECT_EQ(g_frame->m_wsSelectedFileName, Images().dir + "/a.jpg");
     EXPECT_EQ(RowText(SelectedRow(), 0), "a.jpg");
     EXPECT_EQ(Peer::View(g_frame)->GetImage().GetWidth(), 64);
@@ -550,6 +666,7 @@ TEST_F(BrowserFrame, ANameWithBlanksAndNonAsciiLettersOpens) {
     const wxString path = Images().spaced;
     ASSERT_TRUE(wxFileExists(path));
     g_frame->OpenImageFile(path);
+    Settle();
     EXPECT_TRUE(testsupport::Boxes().seen.empty());
     EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
     EXPECT_EQ(RowText(SelectedRow(), 0), wxFileName(path).GetFullName());
@@ -562,12 +679,14 @@ TEST_F(BrowserFrame, ANameWithBlanksAndNonAsciiLettersOpens) {
 TEST_F(BrowserFrame, CloseEmptiesEverythingAndRescanReloadsTheOpenImage) {
     const wxString path = Images().dir + "/a.jpg";
     g_frame->OpenImageFile(path);
+    Settle();
     ASSERT_TRUE(g_frame->m_bImageOpen);
 
     // The tree moves the last place to a folder; Rescan still reloads the image.
     Pref(IE_LAST_IMAGE_FILE) = Images().dir + "/sub";
     const int before = QueriesFor(path);
     ProcessMenu(MyFrameBase::ID_FILE_RESCAN);
+    Settle();
     if (QueryIsLive()) {
         EXPECT_EQ(QueriesFor(path) - before, 1);
     }
@@ -591,6 +710,7 @@ TEST_F(BrowserFrame, PdfAndWebpAreOnlyMarkedOpen) {
         const wxString path = Images().dir + "/" + name;
         const int before = QueriesFor(path);
         g_frame->OpenImageFile(path);
+        Settle();
         EXPECT_TRUE(testsupport::Boxes().seen.empty()) << name;
         EXPECT_TRUE(g_frame->m_bImageOpen) << name;
         EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
@@ -606,6 +726,7 @@ TEST_F(BrowserFrame, ImageToolsZoomFitAndRotate) {
     g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = true;
     g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal = false;
     g_frame->OpenImageFile(Images().dir + "/c.tif");  // 50 x 100
+    Settle();
     MyScrolledImageComponent* view = Peer::View(g_frame);
     ASSERT_TRUE(view->HasLoadedImage());
     EXPECT_TRUE(Peer::ImageTools(g_frame)->GetToolToggled(MyFrameBase::ID_FIT_VERTICAL));
@@ -621,6 +742,7 @@ TEST_F(BrowserFrame, ImageToolsZoomFitAndRotate) {
 
     // The next image is fitted to the width.
     g_frame->OpenImageFile(Images().dir + "/b.png");
+    Settle();
     EXPECT_TRUE(Peer::ImageTools(g_frame)->GetToolToggled(MyFrameBase::ID_FIT_HORIZONTAL));
 
     ProcessTool(MyFrameBase::ID_FIT_VERTICAL, true);
@@ -656,6 +778,7 @@ TEST_F(BrowserFrame, ImageToolsZoomFitAndRotate) {
     // Zooming in stops where a side would pass 16384 pixels (a thin image,
     // so the largest picture stays small).
     g_frame->OpenImageFile(Images().dir + "/strip.png");  // 400 x 2
+    Settle();
     for (int i = 0; i < 100; ++i) ProcessTool(MyFrameBase::ID_ZOOM_IN);
     EXPECT_LE(view->GetShownBitmap().GetWidth(), 16384);
     EXPECT_GT(view->GetShownBitmap().GetWidth(), 16384 / 1.2000000476837158);
@@ -664,6 +787,7 @@ TEST_F(BrowserFrame, ImageToolsZoomFitAndRotate) {
 
 TEST_F(BrowserFrame, ResizingTheViewRefitsToItsHeightInEitherMode) {
     g_frame->OpenImageFile(Images().dir + "/c.tif");  // 50 x 100
+    Settle();
     ProcessTool(MyFrameBase::ID_FIT_HORIZONTAL, true);
     MyScrolledImageComponent* view = Peer::View(g_frame);
     wxSizeEvent size(view->GetSize(), view->GetId());
@@ -823,6 +947,7 @@ TEST_F(BrowserFrame, WithTheRealExiftoolTheAnswerReachesTheFrame) {
     g_frame->m_pEtErrorStream = real->GetErrorStream();
 
     g_frame->OpenImageFile(path);
+    Settle();
     const wxString log = Peer::Log(g_frame)->GetValue();
     EXPECT_TRUE(log.Contains("Ann Example")) << log.utf8_string();
     EXPECT_GT(Peer::AllPage(g_frame)->GetPageCount(), 0u);
@@ -844,6 +969,7 @@ TEST_F(BrowserFrame, Screenshot) {
     if (!wxGetEnv("WXQVO_SHOT", &shot)) GTEST_SKIP();
     g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = true;
     g_frame->OpenImageFile(Images().dir + "/b.png");
+    Settle();
     testsupport::PumpEvents(1500);
     testsupport::Run({"/usr/bin/import", "-window", "root", shot});
 }
