@@ -137,17 +137,22 @@ void BenchSwitch(int rounds) {
     Run({"/bin/cp", meta, meta2});
     g_frame->DisplayDirContent(wxString::FromUTF8(d.c_str()) + "/");
 
+    {
+        const double t0 = Now();
+        for (int i = 0; i < 50; ++i) Pump();
+        printf("\n(one pass of the event loop with nothing to do: %.2f ms)", (Now() - t0) / 50);
+    }
     RawChild raw;
     raw.Start();
     printf("\n[switch] from the row's selection to its pages filled (median of %d)\n", rounds);
-    printf("%-10s %8s %10s %10s %8s %10s %8s\n", "image", "answer", "raw ms", "switch ms", "ratio", "bound ms",
-           "target");
+    printf("%-10s %8s %10s %10s %8s %10s %8s %12s\n", "image", "answer", "raw ms", "switch ms", "ratio", "bound ms",
+           "target", "painted ms");
     for (const auto& [name, x, y] :
          {std::tuple<const char*, std::string, std::string>{"2000x1333", a, b}, {"80KB meta", meta, meta2}}) {
         const wxString wx = wxString::FromUTF8(x.c_str()), wy = wxString::FromUTF8(y.c_str());
         size_t bytes = 0;
         for (int i = 0; i < 3; ++i) bytes = raw.RoundTrip(x);
-        std::vector<double> tr, ts;
+        std::vector<double> tr, ts, tp;
         for (int i = 0; i < rounds; ++i) {
             // Interleaved, so that both see the same machine load.
             const wxString target = i % 2 ? wx : wy;
@@ -158,15 +163,26 @@ void BenchSwitch(int rounds) {
             const long row = RowOf(wxFileName(target).GetFullName());
             t0 = Now();
             SelectRow(row);
-            if (!PumpUntil([&] { return PagesFilledFor(target); })) fprintf(stderr, "no pages for %s\n", file.c_str());
+            // Pending events first (the row's load is one), so that the time
+            // ends when the pages are filled, not when they are painted.
+            const double end = t0 + 30000;
+            while (!PagesFilledFor(target) && Now() < end) {
+                wxTheApp->ProcessPendingEvents();
+                if (!PagesFilledFor(target)) Pump();
+            }
             ts.push_back(Now() - t0);
+            // ... and until the program is idle again, with everything painted.
+            while (wxTheApp->Pending() || Peer::View(g_frame)->IsLoading()) Pump();
+            Pump();
+            tp.push_back(Now() - t0);
             PumpUntil([] { return false; }, 30);  // let the picture settle before the next switch
         }
         const double r = Median(tr), s = Median(ts);
-        printf("%-10s %7zuB %10.1f %10.1f %8.2f %10.1f %8s\n", name, bytes, r, s, s / r, 2 * r + 10,
-               s <= 2 * r + 10 ? "met" : "MISSED");
+        printf("%-10s %7zuB %10.1f %10.1f %8.2f %10.1f %8s %12.1f\n", name, bytes, r, s, s / r, 2 * r + 10,
+               s <= 2 * r + 10 ? "met" : "MISSED", Median(tp));
     }
-    printf("(ratio: switch / raw; the bound is 2 x raw + 10 ms)\n");
+    printf("(switch: selection to pages filled; ratio: switch / raw; the bound is 2 x raw + 10 ms;\n"
+           " painted: until the program is idle again with the picture shown)\n");
     raw.Stop();
 }
 
