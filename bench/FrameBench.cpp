@@ -88,6 +88,17 @@ double Load() {
     return l;
 }
 
+// Whether the view is still loading a picture in the background (a view
+// that loads while the caller waits never is).
+template <class View>
+auto LoadingOf(View* v, int) -> decltype(v->IsLoading()) {
+    return v->IsLoading();
+}
+template <class View>
+bool LoadingOf(View*, long) {
+    return false;
+}
+
 bool PagesFilledFor(const wxString& path) {
     return g_frame->m_wsSelectedFileName == path && Peer::AllPage(g_frame)->GetPageCount() > 0;
 }
@@ -172,7 +183,7 @@ void BenchSwitch(int rounds) {
             }
             ts.push_back(Now() - t0);
             // ... and until the program is idle again, with everything painted.
-            while (wxTheApp->Pending() || Peer::View(g_frame)->IsLoading()) Pump();
+            while (wxTheApp->Pending() || LoadingOf(Peer::View(g_frame), 0)) Pump();
             Pump();
             tp.push_back(Now() - t0);
             PumpUntil([] { return false; }, 30);  // let the picture settle before the next switch
