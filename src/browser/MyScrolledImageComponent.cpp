@@ -56,7 +56,7 @@ bool MyScrolledImageComponent::LoadImageW(const wxString& path) {
         wxLogMessage("%s", text);
         return false;
     }
-    ShowDecoded(std::move(r));
+    ShowDecoded(*r);
     return true;
 }
 
@@ -69,11 +69,11 @@ void MyScrolledImageComponent::RequestImage(const wxString& path, ImageFit fit,
     if (!m_decoder) {
         std::shared_ptr<Pending> pending = m_pending;
         m_decoder = std::make_unique<ImageDecoder>([pending](std::unique_ptr<ImageDecodeResult> r) {
-            // On the worker thread: only hand the result over.
-            ImageDecodeResult* raw = r.release();
-            wxTheApp->CallAfter([pending, raw] {
-                std::unique_ptr<ImageDecodeResult> result(raw);
-                if (pending->view) pending->view->ShowDecoded(std::move(result));
+            // On the worker thread: only hand the result over. It is freed
+            // with the call, also when the program ends before running it.
+            std::shared_ptr<ImageDecodeResult> result(std::move(r));
+            wxTheApp->CallAfter([pending, result] {
+                if (pending->view) pending->view->ShowDecoded(*result);
             });
         });
     }
@@ -87,20 +87,20 @@ void MyScrolledImageComponent::RequestImage(const wxString& path, ImageFit fit,
     m_decoder->Request(request);
 }
 
-void MyScrolledImageComponent::ShowDecoded(std::unique_ptr<ImageDecodeResult> r) {
-    if (r->request.generation != m_generation) return;  // overtaken or cleared
+void MyScrolledImageComponent::ShowDecoded(ImageDecodeResult& r) {
+    if (r.request.generation != m_generation) return;  // overtaken or cleared
     m_loading = false;
     std::function<void(bool)> done = std::move(m_done);
     m_done = nullptr;
-    if (!r->ok) {
+    if (!r.ok) {
         if (done) done(false);
         return;
     }
-    m_image = r->image;
-    r->image = wxImage();
+    m_image = r.image;
+    r.image = wxImage();
     ++m_imageVersion;
     m_bLoaded = true;
-    const ImageFit fit = r->request.fit;
+    const ImageFit fit = r.request.fit;
     if (fit == ImageFit::None) {
         // Shown unscaled; the zoom is kept for the next rescale.
         m_bmpShown = wxBitmap(m_image);
@@ -109,9 +109,9 @@ void MyScrolledImageComponent::ShowDecoded(std::unique_ptr<ImageDecodeResult> r)
     } else {
         m_dZoom = FitZoomNow(fit);
         const wxSize size = imageview::ScaledSize(m_image.GetWidth(), m_image.GetHeight(), m_dZoom);
-        if (r->scaled.IsOk() && r->scaled.GetSize() == size) {
+        if (r.scaled.IsOk() && r.scaled.GetSize() == size) {
             // The worker's scale is the one the view needs now.
-            m_bmpShown = wxBitmap(r->scaled);
+            m_bmpShown = wxBitmap(r.scaled);
             m_shownVersion = m_imageVersion;
             SetVirtualSize(m_bmpShown.GetWidth(), m_bmpShown.GetHeight());
         } else {

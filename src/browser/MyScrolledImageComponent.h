@@ -88,8 +88,8 @@ private:
     void SetStatus(const wxString& text);
     // The zoom a fit gives for the image now held, at the view's size now.
     double FitZoomNow(ImageFit fit) const;
-    // Shows a decoded result (GUI thread).
-    void ShowDecoded(std::unique_ptr<ImageDecodeResult> result);
+    // Shows a decoded result (GUI thread) when it answers the latest request.
+    void ShowDecoded(ImageDecodeResult& result);
     // Scales m_image to `size` into m_bmpShown, unless that is shown already.
     void MakeShownBitmap(const wxSize& size);
 

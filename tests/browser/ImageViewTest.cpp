@@ -11,6 +11,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <vector>
+
+#include <sys/stat.h>
 
 using namespace imageview;
 
@@ -181,4 +185,73 @@ TEST(ImageView, AFileThatIsNoImageReportsAndLeavesTheViewEmpty) {
     EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("Error loading "));
     EXPECT_FALSE(f.view->HasLoadedImage());
     EXPECT_FALSE(f.view->GetShownBitmap().IsOk());
+}
+
+TEST(ImageDecoder, DecodesRegularFilesOnceAndFitsThem) {
+    InitImageHandlersOnce();
+    const wxString dir = testsupport::MakeTempDir("decode");
+    ASSERT_TRUE(testsupport::MakeImage(dir + "/tall.png", 300, 600, "blue"));
+    ASSERT_EQ(mkfifo((dir + "/pipe.jpg").utf8_str(), 0600), 0);
+    testsupport::WriteFile(dir + "/broken.jpg", "not a picture");
+    struct Case {
+        const char* name;
+        ImageFit fit;
+        int viewSide;
+        bool ok;
+        wxSize image, scaled;
+    } cases[] = {
+        {"tall.png", ImageFit::Height, 100, true, wxSize(300, 600), wxSize(50, 100)},
+        {"tall.png", ImageFit::Width, 150, true, wxSize(300, 600), wxSize(150, 300)},
+        {"tall.png", ImageFit::None, 100, true, wxSize(300, 600), wxDefaultSize},
+        {"pipe.jpg", ImageFit::Height, 100, false, wxDefaultSize, wxDefaultSize},  // never opened
+        {"broken.jpg", ImageFit::Height, 100, false, wxDefaultSize, wxDefaultSize},
+        {"missing.jpg", ImageFit::None, 100, false, wxDefaultSize, wxDefaultSize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageDecodeRequest request;
+        request.path = dir + "/" + c.name;
+        request.fit = c.fit;
+        request.viewSide = c.viewSide;
+        const auto r = ImageDecoder::Decode(request);
+        EXPECT_EQ(r->ok, c.ok);
+        EXPECT_EQ(r->image.IsOk() ? r->image.GetSize() : wxDefaultSize, c.image);
+        EXPECT_EQ(r->scaled.IsOk() ? r->scaled.GetSize() : wxDefaultSize, c.scaled);
+    }
+}
+
+TEST(ImageDecoder, ARequestWaitingIsReplacedByTheNextOne) {
+    InitImageHandlersOnce();
+    const wxString dir = testsupport::MakeTempDir("latest");
+    // A large first picture keeps the worker busy while the others arrive.
+    wxImage big(4000, 3000);
+    ASSERT_TRUE(big.SaveFile(dir + "/big.jpg", wxBITMAP_TYPE_JPEG));
+    for (int i = 1; i <= 5; ++i) ASSERT_TRUE(testsupport::MakeImage(dir + wxString::Format("/%d.png", i), 10 + i, 10));
+    std::mutex m;
+    std::vector<unsigned long> delivered;
+    {
+        ImageDecoder decoder([&](std::unique_ptr<ImageDecodeResult> r) {
+            std::lock_guard<std::mutex> lock(m);
+            delivered.push_back(r->request.generation);
+        });
+        ImageDecodeRequest request;
+        request.path = dir + "/big.jpg";
+        request.generation = 0;
+        decoder.Request(request);
+        wxMilliSleep(20);  // the worker has taken it
+        for (int i = 1; i <= 5; ++i) {
+            request.path = dir + wxString::Format("/%d.png", i);
+            request.generation = i;
+            decoder.Request(request);
+        }
+        for (int i = 0; i < 500; ++i) {
+            {
+                std::lock_guard<std::mutex> lock(m);
+                if (!delivered.empty() && delivered.back() == 5) break;
+            }
+            wxMilliSleep(10);
+        }
+    }  // the decoder's end waits for its worker
+    // The big one is overtaken (not delivered), 1 to 4 never decoded.
+    EXPECT_EQ(delivered, std::vector<unsigned long>{5});
 }
