@@ -280,6 +280,9 @@ void MyFrame::ListAndSelectFile(const wxString& path) {
         m_listCtrlFiles->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                                       wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
         m_listCtrlFiles->EnsureVisible(row);
+        // A row the program selects itself is loaded within this call, as
+        // its callers expect (what they show next follows the load).
+        if (m_bRowLoadPosted) LoadSelectedRow();
     }
 }
 
