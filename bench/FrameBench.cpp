@@ -174,11 +174,12 @@ void BenchSwitch(int rounds) {
             const long row = RowOf(wxFileName(target).GetFullName());
             t0 = Now();
             SelectRow(row);
-            // Pending events first (the row's load is one), so that the time
-            // ends when the pages are filled, not when they are painted.
+            // The frame's own pending events first (the row's load is one), so
+            // that the time ends when the pages are filled, not when they and
+            // the picture are painted.
             const double end = t0 + 30000;
             while (!PagesFilledFor(target) && Now() < end) {
-                wxTheApp->ProcessPendingEvents();
+                static_cast<wxEvtHandler*>(g_frame)->ProcessPendingEvents();
                 if (!PagesFilledFor(target)) Pump();
             }
             ts.push_back(Now() - t0);

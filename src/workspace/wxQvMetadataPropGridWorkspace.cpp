@@ -8,7 +8,6 @@
 
 #include "platform/MessageBox.h"
 
-#include <wx/app.h>
 #include <wx/datetime.h>
 #include <wx/debug.h>
 #include <wx/intl.h>
@@ -161,8 +160,10 @@ void WsFillPageValues(wxPropertyGridManager* mgr, wxPropertyGridPage* page,
     for (const wxString& line : lines) {
         if (line.empty() || line.StartsWith("----")) continue;
         if (line.StartsWith("{ready")) {
+            // No yield here: events handled in the middle of a load would
+            // let the next selection in before this one is done. The page
+            // repaints when the load returns to the event loop.
             mgr->Layout();
-            if (wxTheApp) wxTheApp->Yield(true);
             return;
         }
         const WsTagLine t = WsSplitTagLine(line);
