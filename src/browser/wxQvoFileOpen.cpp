@@ -211,6 +211,7 @@ bool MyFrame::GetSpecialFileFromUser(wxString& path, const wxString& wildcard, i
 // ---- opening, selecting, loading ----------------------------------------------
 
 void MyFrame::OpenImageFile(const wxString& path) {
+    FrameWork work(*this);
     wxBusyCursor busy;
     SetStatus0(m_statusBar, _("Opening file: ") + path);
 
@@ -264,6 +265,7 @@ void MyFrame::ListAndSelectFile(const wxString& path) {
 }
 
 void MyFrame::SelectImageFile(const wxString& path) {
+    FrameWork work(*this);
     if (!fileopen::IsSupportedExtension(path)) {
         wxQvMessageBox(UnsupportedText(path), _("Notice"), wxOK);
         return;
@@ -282,6 +284,7 @@ void MyFrame::SelectImageFile(const wxString& path) {
 
 void MyFrame::LoadImageFile(const wxString& path) {
     if (!fileopen::IsSupportedExtension(path)) return;
+    FrameWork work(*this);
     wxBusyCursor busy;
     Pref(IE_LAST_IMAGE_FILE) = path;
     m_wsSelectedFileName = path;
@@ -315,6 +318,7 @@ void MyFrame::ReloadCurrentImage() {
     // The image that is open, whatever the tree made of the last place since.
     const wxString path = m_wsSelectedFileName;
     if (path.empty()) return;
+    FrameWork work(*this);
     wxBusyCursor busy;
     m_textCtrlLog->Clear();
     ReleaseFindHits(*this);

@@ -20,6 +20,7 @@
 
 #include "core/AppGeometry.h"
 #include "core/fileVer.h"
+#include "exiftool/EtRunOnce.h"
 #include "platform/AssertHandler.h"
 #include "platform/Folders.h"
 #include "platform/MessageBox.h"
@@ -136,6 +137,8 @@ bool MyApp::OnInit() {
     platform::UseUtf8Locale();
     platform::InstallAssertHandler();
     platform::InstallSessionSignals([] { wxGetApp().EndSessionFromSignal(); });
+    // The runs of the start-up end at once when the session ends.
+    EtSetProbeCancelCheck([] { return wxGetApp().SessionEnding(); });
 
     // 1.
     m_bHaveConfig = false;

@@ -95,9 +95,10 @@ public:
     // no child is started). False: the program must end (the user was told).
     bool FindExiftool(wxString& path);
     // Asks ExifTool at `exe` for its version; true when `version` and
-    // `packager` were obtained, else `error` says why.
+    // `packager` were obtained, else `error` says why (and `noAnswer`, when
+    // given, whether ExifTool did not answer in time).
     bool GetExiftoolInfo(const wxString& exe, wxString* version, wxString* packager,
-                         wxString* error);
+                         wxString* error, bool* noAnswer = nullptr);
     // Starts the stay-open child for `exiftoolPath` with all three streams
     // redirected; fills `startCommand` with the start command text. Returns
     // the process object, or null when the start failed.
@@ -150,6 +151,9 @@ public:
     bool m_bSilent = false;                 // the "s" switch (nothing sets it in a normal start)
     bool m_bUploadCrashReport = false;      // whether a crash report is uploaded
     wxProcess* m_pProcess = nullptr;        // the stay-open ExifTool child
+
+    // True once a session-end signal arrived.
+    bool SessionEnding() const { return m_bSessionEnding; }
 
 private:
     bool m_bStartupDone = false;    // OnInit reached its last step

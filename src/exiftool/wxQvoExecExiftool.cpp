@@ -71,6 +71,7 @@ EtRunBlock EtCheckBeforeRun(bool needParTemp, wxTextCtrl* appendTo) {
 // ---- the metadata query ----
 
 void MyFrame::QueryImageMetadata(const wxString& file) {
+    FrameWork work(*this);
     EtChannel* child = EtFrameChild(*this);
     if (!child) {
         wxBell();
@@ -138,6 +139,7 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
 
 void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl* out,
                           EtRunResult* result) {
+    FrameWork work(*this);
     if (result) *result = EtRunResult();
     if (out) out->Clear();
     wxStopWatch sw;
@@ -160,6 +162,7 @@ void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl
 
 void MyFrame::RunExiftoolDirect(const wxString& file, const wxString& args, wxArrayString& out,
                                 wxArrayString& err) {
+    FrameWork work(*this);
     wxStopWatch sw;
     if (EtCheckBeforeRun(true, nullptr) != EtRunBlock::None) return;
     std::vector<wxString> argv;
@@ -207,6 +210,7 @@ void MyFrame::OnExiftoolExecute(wxCommandEvent& /*event*/) {
         wxLogMessage("%s", _("No file selected!"));
         return;
     }
+    FrameWork work(*this);
     m_textCtrlEtOutput->Clear();
     // The typed line is split into ExifTool's arguments here; no shell
     // ever sees it, so it can only ever run ExifTool.

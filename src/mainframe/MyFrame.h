@@ -73,6 +73,7 @@ enum : int {
     ID_STATUS_TIMER = 6001,
     ID_XML_THREAD_UPDATE = 6002,
     ID_XML_THREAD_DONE = 6003,
+    ID_DEFERRED_CLOSE_TIMER = 6004,
 };
 
 class MyFrame : public MyFrameBase, public DBInterfaceData {
@@ -97,6 +98,27 @@ public:
     // Title := application, purpose and version, plus "  -  name" when
     // `name` is not empty. Does nothing while the title is empty.
     void UpdateTitle(wxString name);
+
+    // ---- closing while work is under way ----
+    // Work that may run a nested event loop (a yield, a box, a one-shot
+    // run) holds a FrameWork for its length. A close, an Exit or a session
+    // end that arrives meanwhile is carried out once all of it has
+    // returned, so nothing runs on a frame that is being destroyed.
+    class FrameWork {
+    public:
+        explicit FrameWork(MyFrame& frame) : m_frame(frame) { ++m_frame.m_workDepth; }
+        ~FrameWork() { --m_frame.m_workDepth; }
+        FrameWork(const FrameWork&) = delete;
+        FrameWork& operator=(const FrameWork&) = delete;
+
+    private:
+        MyFrame& m_frame;
+    };
+    // True when a close can be carried out now: no work under way and no
+    // message box open.
+    bool CanCloseNow() const;
+    // True once a close (or Exit) waits for the work to return.
+    bool ClosePending() const { return m_closePending; }
 
     wxString m_defaultPerspective;  // pane layout as built (set by MyApp::OnInit)
     int m_idleCount = 0;            // idle events seen, saturating at 10
@@ -625,6 +647,15 @@ private:
     friend struct MyFrameTestPeer;  // tests reach the frame's members through it
 
     void RunStartupBlock();
+
+    // Records a close (`exit`: the Exit command) to carry out later.
+    void DeferClose(bool exit);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnDeferredCloseTimer(wxTimerEvent& event);
+    int m_workDepth = 0;
+    bool m_closePending = false;
+    bool m_exitPending = false;
+    wxTimer m_deferredCloseTimer;  // id ID_DEFERRED_CLOSE_TIMER
 
     wxDECLARE_EVENT_TABLE();
 };
