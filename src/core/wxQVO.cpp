@@ -142,6 +142,8 @@ bool MyApp::OnInit() {
 
     // 1.
     m_bHaveConfig = false;
+    m_bStartupDone = false;
+    m_bSessionEnding = false;
     m_wsExiftoolVersion.clear();
     m_wsExiftoolPackager.clear();
 

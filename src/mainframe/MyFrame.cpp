@@ -101,6 +101,8 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& /*startCommand*/, wxProcess* 
 
     Bind(wxEVT_IDLE, &MyFrame::OnStartupIdle, this);
     Bind(wxEVT_CLOSE_WINDOW, &MyFrame::OnCloseWindow, this);
+    m_deferredCloseTimer.SetOwner(this, ID_DEFERRED_CLOSE_TIMER);
+    Bind(wxEVT_TIMER, &MyFrame::OnDeferredCloseTimer, this, ID_DEFERRED_CLOSE_TIMER);
 
     // The Test page stays built but out of the notebook; the DoSend box
     // beside the log is hidden.

@@ -16,10 +16,6 @@ bool MyFrame::CanCloseNow() const { return m_workDepth == 0 && wxQvOpenMessageBo
 void MyFrame::DeferClose(bool exit) {
     m_closePending = true;
     m_exitPending = m_exitPending || exit;
-    if (!m_deferredCloseTimer.GetOwner()) {
-        m_deferredCloseTimer.SetOwner(this, ID_DEFERRED_CLOSE_TIMER);
-        Bind(wxEVT_TIMER, &MyFrame::OnDeferredCloseTimer, this, ID_DEFERRED_CLOSE_TIMER);
-    }
     if (!m_deferredCloseTimer.IsRunning()) m_deferredCloseTimer.StartOnce(kDeferredClosePollMs);
 }
 

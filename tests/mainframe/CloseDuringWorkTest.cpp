@@ -1,0 +1,192 @@
+// A close that arrives while the frame works inside a nested event loop
+// (the yield of an image load, a start-up box, a metadata request) is
+// carried out once that work has returned; a session end during the version
+// probe ends the start-up at once. Everything runs the real start-up of the
+// application object with the real frame.
+#include "browser/MyScrolledImageComponent.h"
+#include "core/IniPrefs.h"
+#include "core/wxQVO.h"
+#include "exiftool/EtTestUtil.h"
+#include "mainframe/MyFrame.h"
+#include "platform/Folders.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/stopwatch.h>
+
+#include <csignal>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::pair<wxString, wxString>>;
+
+wxString DataDir() { return platform::DataDirFor("wxQVO"); }
+wxString IniPath() { return DataDir() + "/wxQVO.ini"; }
+
+void FreshDataDir() {
+    if (wxFileName::DirExists(DataDir())) wxFileName::Rmdir(DataDir(), wxPATH_RMDIR_RECURSIVE);
+    wxFileName::Mkdir(DataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    testsupport::WriteFile(DataDir() + "/wxQvoCategories.txt", "People\n");
+}
+
+void SetIni(const Entries& entries) {
+    wxFileConfig f(wxEmptyString, wxEmptyString, IniPath(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    if (!f.Exists("/PrefVersion")) f.Write("/PrefVersion", 3L);
+    for (const auto& [k, v] : entries) f.Write(k, v);
+    f.Flush();
+}
+
+wxString IniValue(const wxString& key) {
+    wxFileConfig f(wxEmptyString, wxEmptyString, IniPath(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+    return f.Read(key, "<missing>");
+}
+
+const Entries kQuiet = {{"/Check4Update/Wanted", "0"}, {"/TipOfDay/Show", "0"}};
+
+MyFrame* StartApp() {
+    const bool ok = wxGetApp().OnInit();
+    testsupport::RestoreTestHandlers();
+    return ok ? wxGetApp().m_pFrame : nullptr;
+}
+
+// Waits for the frame's end and runs the exit routine, as the toolkit does
+// after the last window.
+bool FrameEnds() {
+    const bool gone = testsupport::PumpUntil([] { return wxGetApp().m_pFrame == nullptr; }, 10000);
+    if (gone) {
+        wxGetApp().OnExit();
+        wxGetApp().m_pProcess = nullptr;
+        testsupport::RestoreTestHandlers();
+    }
+    return gone;
+}
+
+// A stand-in ExifTool: answers the probe, and as the stay-open child runs
+// `onExecute` before a small well-formed answer.
+wxString StandInExiftool(const std::string& onExecute) {
+    const wxString path = testsupport::MakeTempDir() + "/exiftool";
+    return ettest::WriteScript(
+        path, "[ \"$1\" = -ver ] && { echo 12.57; exit 0; }\n"
+              "[ \"$1\" = -legalcopyright ] && exit 0\n"
+              "while IFS= read -r line; do\n"
+              "  case \"$line\" in\n"
+              "    -echo4) IFS= read -r echo4;;\n"
+              "    -execute*) n=${line#-execute}\n" +
+                  onExecute +
+                  "\n      printf -- '---- File ----\\nFileName : x.jpg\\n'\n"
+                  "      [ -n \"$echo4\" ] && printf '%s\\n' \"$echo4\" >&2; printf '{ready%s}\\n' \"$n\"; echo4=;;\n"
+                  "  esac\n"
+                  "done\n");
+}
+
+struct Trigger {
+    const char* name;
+    std::function<void(MyFrame*)> arm;  // makes the close arrive in the next nested loop
+};
+
+TEST(CloseDuringWork, ACloseDuringAnImageLoadWaitsForTheLoadAndThenSavesTheSession) {
+    const Trigger triggers[] = {
+        {"close box", [](MyFrame* f) { f->CallAfter([f] { f->Close(false); }); }},
+        {"forced close", [](MyFrame* f) { f->CallAfter([f] { f->Close(true); }); }},
+        {"Exit command",
+         [](MyFrame* f) {
+             f->CallAfter([f] {
+                 wxCommandEvent exitCmd(wxEVT_MENU, wxID_EXIT);
+                 f->ProcessWindowEvent(exitCmd);
+             });
+         }},
+        {"session end", [](MyFrame*) { std::raise(SIGTERM); }},
+    };
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString img = dir + "/big.jpg";
+    ASSERT_TRUE(testsupport::MakeImage(img, 1200, 900));
+    for (const Trigger& t : triggers) {
+        SCOPED_TRACE(t.name);
+        FreshDataDir();
+        Entries ini = kQuiet;
+        ini.push_back({"/MainFrame/w", "900"});
+        SetIni(ini);
+        MyFrame* frame = StartApp();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return frame->m_bStarted; }, 10000));
+        t.arm(frame);
+        frame->SelectImageFile(img);
+        // Still the frame: it was not destroyed under the load's feet.
+        ASSERT_EQ(wxGetApp().m_pFrame, frame);
+        EXPECT_TRUE(frame->ClosePending());
+        EXPECT_EQ(frame->m_wsSelectedFileName, img);
+        EXPECT_TRUE(frame->m_imageComponent->HasLoadedImage());
+        ASSERT_TRUE(FrameEnds());
+        // The session was stored as on a normal close.
+        EXPECT_EQ(IniValue("/LastImageFile/Path"), img);
+    }
+}
+
+TEST(CloseDuringWork, ASessionEndWhileAMetadataRequestWaitsClosesAfterTheAnswer) {
+    FreshDataDir();
+    // The child sends the session end to the program while it answers.
+    const wxString exe = StandInExiftool("      kill -TERM $PPID; sleep 0.3");
+    Entries ini = kQuiet;
+    ini.push_back({"/Exiftool/Path", exe});
+    SetIni(ini);
+    const wxString img = testsupport::MakeTempDir() + "/a.jpg";
+    ASSERT_TRUE(testsupport::MakeImage(img));
+    MyFrame* frame = StartApp();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return frame->m_bStarted; }, 10000));
+    frame->SelectImageFile(img);
+    ASSERT_EQ(wxGetApp().m_pFrame, frame);
+    EXPECT_TRUE(frame->m_textCtrlLog->GetValue().Contains("FileName : x.jpg"));
+    EXPECT_TRUE(FrameEnds());
+}
+
+TEST(CloseDuringWork, ASessionEndWhileAStartUpBoxIsOpenLetsTheStartUpFinishFirst) {
+    FreshDataDir();
+    Entries ini = kQuiet;
+    ini.push_back({"/LastWorkspaceFile/Path", DataDir() + "/gone/ws.ini"});
+    SetIni(ini);
+    MyFrame* frame = StartApp();
+    ASSERT_NE(frame, nullptr);
+    int boxes = 0;
+    bool startedWhenGone = false;
+    // The box stands for a real one: while it is open the signal arrives
+    // and events are handled, as in the box's own loop.
+    SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        ++boxes;
+        if (r.message.StartsWith("Cannot find")) {
+            std::raise(SIGTERM);
+            testsupport::PumpEvents(300);
+        }
+        return wxOK;
+    });
+    frame->Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& e) {
+        startedWhenGone = frame->m_bStarted;
+        e.Skip();
+    });
+    EXPECT_TRUE(testsupport::PumpUntil([] { return wxGetApp().m_pFrame == nullptr; }, 10000));
+    EXPECT_GE(boxes, 1);
+    EXPECT_TRUE(startedWhenGone);
+    wxGetApp().OnExit();
+    testsupport::RestoreTestHandlers();
+}
+
+TEST(CloseDuringWork, ASessionEndDuringTheVersionProbeEndsTheStartUpAtOnce) {
+    FreshDataDir();
+    const wxString exe = ettest::WriteScript(testsupport::MakeTempDir() + "/exiftool",
+                                             "kill -TERM $PPID; exec sleep 20\n");
+    Entries ini = kQuiet;
+    ini.push_back({"/Exiftool/Path", exe});
+    SetIni(ini);
+    wxStopWatch sw;
+    EXPECT_EQ(StartApp(), nullptr);
+    EXPECT_LT(sw.Time(), 10000);
+    EXPECT_EQ(wxGetApp().m_pFrame, nullptr);
+}
+
+}  // namespace
