@@ -22,6 +22,18 @@
 namespace {
 wxString& Pref(int index) { return g_iniPrefs.data[index].dataCurrent.wsVal; }
 
+// The notice for a path that names no regular file we can read (a FIFO or
+// a device would block the reading for good); true when it was refused.
+bool RefusedAsNotARegularFile(const wxString& path, wxStatusBar* bar) {
+    const fileopen::FileAccess& access = fileopen::ActiveFileAccess();
+    if (access.isRegularFile(path) && access.isReadable(path)) return false;
+    const wxString text = wxString::Format(_("The file %s\ndoes not exist!"), path);
+    wxLogMessage("%s", text);
+    wxQvMessageBox(text, _("Error"), wxOK);
+    if (bar) bar->SetStatusText(wxEmptyString, 0);
+    return true;
+}
+
 wxString UnsupportedText(const wxString& path) {
     return wxString::Format(_("Files with extension:\n  '%s'\nare not supported!"),
                             fileopen::UpperExtension(path));
@@ -219,13 +231,9 @@ void MyFrame::OpenImageFile(const wxString& path) {
         case fileopen::OpenCheck::Unsupported:
             wxQvMessageBox(UnsupportedText(path), _("Notice"), wxOK);
             return;
-        case fileopen::OpenCheck::Missing: {
-            const wxString text = wxString::Format(_("The file %s\ndoes not exist!"), path);
-            wxLogMessage("%s", text);
-            wxQvMessageBox(text, _("Error"), wxOK);
-            SetStatus0(m_statusBar, wxEmptyString);
+        case fileopen::OpenCheck::Missing:
+            RefusedAsNotARegularFile(path, m_statusBar);
             return;
-        }
         case fileopen::OpenCheck::ReadOnly: {
             const wxString text = wxString::Format(
                 wxString(_("Cannot open the file %s for editing.\n")) +
@@ -270,6 +278,7 @@ void MyFrame::SelectImageFile(const wxString& path) {
         wxQvMessageBox(UnsupportedText(path), _("Notice"), wxOK);
         return;
     }
+    if (RefusedAsNotARegularFile(path, m_statusBar)) return;
     m_textCtrlLog->Clear();
     ClearWorkspaceGridValues();
     ReleaseFindHits(*this);
@@ -284,6 +293,8 @@ void MyFrame::SelectImageFile(const wxString& path) {
 
 void MyFrame::LoadImageFile(const wxString& path) {
     if (!fileopen::IsSupportedExtension(path)) return;
+    // Neither the image reader nor ExifTool may ever open anything else.
+    if (RefusedAsNotARegularFile(path, m_statusBar)) return;
     FrameWork work(*this);
     wxBusyCursor busy;
     Pref(IE_LAST_IMAGE_FILE) = path;
@@ -292,19 +303,12 @@ void MyFrame::LoadImageFile(const wxString& path) {
     UpdateTitle(m_wsSelectedFileName);
     DisplayImage(m_wsSelectedFileName);
 
-    bool fitted = false;
-    if (g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal) {
-        m_imageComponent->FitToHeight();
-        m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, true);
-        m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, false);
-        fitted = true;
-    } else if (g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal) {
-        m_imageComponent->FitToWidth();
-        m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, false);
-        m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, true);
-        fitted = true;
-    }
+    const bool vertical = g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal;
+    const bool fitted = vertical || g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal;
     if (fitted) {
+        ApplyPressedFit();
+        m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, vertical);
+        m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, !vertical);
         m_toolBarImage->Refresh();
         m_panelThumbnail->PostSizeEvent();
     }
@@ -332,8 +336,10 @@ void MyFrame::ReloadCurrentImage() {
 
 void MyFrame::ClearImageAndMetadata() {
     m_bImageOpen = false;
-    // Nothing may act later on an image that is no longer shown.
+    // Nothing may act later on an image that is no longer shown, and the
+    // title names none.
     m_wsSelectedFileName.clear();
+    UpdateTitle(wxEmptyString);
     m_imageComponent->ClearImage();
     ClearPropGridManager(m_pgMgrMetaExif);
     ClearPropGridManager(m_pgMgrMetaXmp);

@@ -117,6 +117,10 @@ public:
     // True when a close can be carried out now: no work under way and no
     // message box open.
     bool CanCloseNow() const;
+    // Fits the shown image as the pressed fit tool says (height or width);
+    // false, changing nothing, when neither is pressed.
+    bool ApplyPressedFit();
+
     // True once a close (or Exit) waits for the work to return.
     bool ClosePending() const { return m_closePending; }
 

@@ -97,6 +97,7 @@ TEST(EtPathDialog, TheFormHasItsTextsAndIds) {
     EXPECT_EQ(dlg.m_buttonLocate->GetId(), 1001);
     EXPECT_EQ(dlg.m_buttonExit->GetToolTipText(), "Exit & install Exiftool");
     EXPECT_EQ(dlg.m_staticTextEnvLabel->GetLabel(), "EXIFTOOL_PATH:");
+    EXPECT_EQ(dlg.m_staticTextTitle->GetLabel(), "Cannot find exiftool");  // no ".exe" here
     EXPECT_TRUE(dlg.m_textCtrlPathsSearched->IsMultiLine());
     EXPECT_FALSE(dlg.m_exit);
     EXPECT_FALSE(dlg.m_locate);
