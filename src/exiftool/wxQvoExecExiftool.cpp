@@ -72,7 +72,7 @@ EtRunBlock EtCheckBeforeRun(bool needParTemp, wxTextCtrl* appendTo) {
 
 void MyFrame::QueryImageMetadata(const wxString& file) {
     FrameWork work(*this);
-    EtChannel* child = EtFrameChild(*this);
+    EtChannel* child = ExiftoolForRequest();
     if (!child) {
         wxBell();
         m_textCtrlLog->AppendText(kNoData);
@@ -104,8 +104,7 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
     // (within the time-out).
     EtAnswer a = child->ReadAnswer("55", true, EtRequestTimeoutMs());
     if (!a.IsComplete()) {
-        if (a.status == EtAnswer::TimedOut)
-            wxLogError("ExifTool gave no answer for %s within %d seconds", file, EtRequestTimeoutMs() / 1000);
+        if (a.status == EtAnswer::TimedOut) EndHungExiftool();
         wxBell();
         m_textCtrlLog->AppendText(kNoData);
         return;

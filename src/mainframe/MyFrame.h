@@ -39,6 +39,7 @@
 #endif
 
 class MyFrame;
+class EtChannel;
 class MyXmlWorkerThread;
 struct EtRunResult;
 class wxFileConfig;
@@ -170,6 +171,18 @@ public:
     // The child's end: forgets the process and its streams (no dangling
     // pointer) and passes the event on, so the toolkit deletes the object.
     void OnExiftoolProcessEnd(wxProcessEvent& event);
+    // The stay-open child for the next request. One that has ended (killed,
+    // crashed) is replaced by a new one, which is logged; when that cannot
+    // be started the user is told by a box (once until a start succeeds)
+    // and the result is null. Null also when no ExifTool path is set.
+    EtChannel* ExiftoolForRequest();
+    // After a request passed its time-out: the child counts as hung. It is
+    // killed and forgotten (the next request starts a new one), and the
+    // user is told once by a box.
+    void EndHungExiftool();
+    // Drops the frame's and the application's pointers to the child; the
+    // child object deletes itself once its end is reported.
+    void ForgetExiftoolChild();
 
     wxProcess* m_pEtProcess = nullptr;          // the stay-open child, null once forgotten
     wxOutputStream* m_pEtOutputStream = nullptr; // its standard input
@@ -656,6 +669,7 @@ private:
     void DeferClose(bool exit);
     void OnCloseWindow(wxCloseEvent& event);
     void OnDeferredCloseTimer(wxTimerEvent& event);
+    bool m_bEtRestartFailureTold = false;  // the box for a failed restart was shown
     int m_workDepth = 0;
     bool m_closePending = false;
     bool m_exitPending = false;

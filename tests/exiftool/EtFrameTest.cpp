@@ -4,6 +4,7 @@
 #include "core/wxQVO.h"
 #include "exiftool/EtChildProcess.h"
 #include "exiftool/EtOptions.h"
+#include "exiftool/wxQvoEtFrame.h"
 #include "mainframe/MyFrame.h"
 
 #include "EtTestUtil.h"
@@ -17,6 +18,8 @@
 #include <wx/statusbr.h>
 
 #include <cstring>
+#include <functional>
+#include <wx/stopwatch.h>
 #include <signal.h>
 
 namespace {
@@ -243,29 +246,126 @@ TEST(EtFrame, IptcCharsetToolsAndCleanup) {
               "Cleanup");
 }
 
-TEST(EtFrame, AChildThatDiesIsNoticedAndForgotten) {
-    const wxString exe =
-        ettest::WriteStayOpenStandIn(testsupport::MakeTempDir() + "/die.sh", "      exit 3");
+// A stand-in that misbehaves (`fault`, shell code) at its first request of
+// the whole test, marked by a flag file, and answers well ever after; the
+// configured ExifTool, so that a new child is this stand-in again.
+wxString OnceFaultyStandIn(const std::string& fault) {
+    const wxString dir = testsupport::MakeTempDir();
+    const std::string flag = (dir + "/faulted").utf8_string();
+    const wxString exe = ettest::WriteStayOpenStandIn(
+        dir + "/once.sh", "      if [ ! -e '" + flag + "' ]; then : > '" + flag + "'; " + fault + "; fi\n" +
+                              "      printf -- '---- IFD0 ----\\nArtist                          : Good Answer\\n'\n" +
+                              ettest::StandInAnswer("---- File ----"));
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = exe;
+    return exe;
+}
+
+struct RequestTimeout {
+    explicit RequestTimeout(int ms) { EtSetRequestTimeoutMs(ms); }
+    ~RequestTimeout() {
+        EtSetRequestTimeoutMs(EtChannel::kDefaultTimeoutMs);
+        g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = "/usr/bin/exiftool";
+    }
+};
+
+bool Logged(const wxArrayString& records, const wxString& part) {
+    for (const auto& r : records)
+        if (r.Contains(part)) return true;
+    return false;
+}
+
+TEST(EtFrame, AChildThatDiesIsReplacedAtTheNextRequest) {
+    RequestTimeout restore(EtChannel::kDefaultTimeoutMs);
+    const wxString exe = OnceFaultyStandIn("exit 3");
     Fixture f(exe);
     ASSERT_TRUE(f.frame);
+    const long first = f.pid;
     g_log->errors.clear();
+    g_log->all.clear();
     f.frame->QueryImageMetadata("/x.jpg");
     EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool\n"));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return f.frame->m_pEtProcess == nullptr; }, 10000));
     EXPECT_EQ(f.frame->m_pEtOutputStream, nullptr);
-    EXPECT_EQ(f.frame->m_pEtInputStream, nullptr);
-    EXPECT_EQ(f.frame->m_pEtErrorStream, nullptr);
     EXPECT_EQ(wxGetApp().m_pProcess, nullptr);
-    bool logged = false;
-    for (const auto& e : g_log->errors) logged = logged || e.EndsWith("ExifTool ended unexpectedly");
-    EXPECT_TRUE(logged);
-    // Later requests report instead of touching freed memory.
+    EXPECT_TRUE(Logged(g_log->errors, "ExifTool ended unexpectedly"));
+
+    // The next image gets its answer from a new child; that is logged.
     f.frame->m_textCtrlLog->Clear();
     f.frame->QueryImageMetadata("/x.jpg");
-    EXPECT_EQ(f.Log(), "*** No data received from Exiftool\n");
+    EXPECT_TRUE(f.Log().Contains("Artist                          : Good Answer\n")) << f.Log().utf8_string();
+    ASSERT_NE(f.frame->m_pEtProcess, nullptr);
+    EXPECT_NE(f.frame->m_pEtProcess->GetPid(), first);
+    EXPECT_EQ(wxGetApp().m_pProcess, f.frame->m_pEtProcess);
+    EXPECT_TRUE(Logged(g_log->all, "a new one was started"));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+    f.pid = f.frame->m_pEtProcess->GetPid();
+    wxArrayString out, err;
+    f.frame->RunExiftoolDirectGetStreams(wxArrayString(1, "-ver"), out, err);
+    EXPECT_FALSE(out.empty());
+}
+
+TEST(EtFrame, AChildThatCannotBeStartedAgainIsReportedByABoxOnce) {
+    RequestTimeout restore(EtChannel::kDefaultTimeoutMs);
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    testsupport::Boxes().Clear();
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = testsupport::TestRoot() + "/removed/exiftool";
+    ASSERT_EQ(wxKill(f.pid, wxSIGKILL), 0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return f.frame->m_pEtProcess == nullptr; }, 10000));
+    f.frame->QueryImageMetadata("/x.jpg");
+    EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool\n"));
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("ExifTool could not be started again"));
+    f.frame->QueryImageMetadata("/x.jpg");
     wxArrayString out, err;
     f.frame->RunExiftoolDirectGetStreams(wxArrayString(1, "-ver"), out, err);
     EXPECT_TRUE(out.empty());
+    EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);  // not again at every request
+}
+
+TEST(EtFrame, AHungOrStoppedChildIsEndedAfterOneTimeOutAndReplaced) {
+    const wxString img = ettest::MakeTaggedJpeg(testsupport::MakeTempDir());
+    ASSERT_FALSE(img.empty());
+    struct Case {
+        const char* what;
+        std::function<wxString()> exe;       // the child to start
+        std::function<void(long)> fault;     // done to it before the first request
+        const char* answer;                  // a line of the good answer
+    } cases[] = {
+        {"hanging stand-in", [] { return OnceFaultyStandIn("sleep 60"); }, [](long) {},
+         "Artist                          : Good Answer"},
+        {"stopped ExifTool", [] { return wxString("/usr/bin/exiftool"); },
+         [](long pid) { kill(pid, SIGSTOP); }, "Artist                          : Ann Example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestTimeout fast(400);
+        const wxString exe = c.exe();
+        g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = exe;
+        Fixture f(exe);
+        ASSERT_TRUE(f.frame);
+        const long first = f.pid;
+        c.fault(first);
+        testsupport::Boxes().Clear();
+        wxStopWatch sw;
+        f.frame->QueryImageMetadata(img);
+        EXPECT_LT(sw.Time(), 5000);
+        EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool\n"));
+        ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+        EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("ExifTool gave no answer within 1 seconds"))
+            << testsupport::Boxes().seen[0].message;
+        EXPECT_EQ(f.frame->m_pEtProcess, nullptr);
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(first); }, 5000));
+
+        f.frame->m_textCtrlLog->Clear();
+        sw.Start();
+        f.frame->QueryImageMetadata(img);
+        EXPECT_TRUE(f.Log().Contains(c.answer)) << f.Log().utf8_string();
+        ASSERT_NE(f.frame->m_pEtProcess, nullptr);
+        f.pid = f.frame->m_pEtProcess->GetPid();
+        EXPECT_NE(f.pid, first);
+        EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);  // told once
+    }
 }
 
 TEST(EtFrame, ListTextAndPipedRequestsOfTheStayOpenChild) {
