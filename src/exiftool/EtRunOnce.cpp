@@ -73,6 +73,20 @@ EtRunOptions ProbeOptions() {
 
 }  // namespace
 
+bool EtArgvBytes(const std::vector<wxString>& argv, std::vector<std::string>& bytes) {
+    bytes.assign(argv.size(), std::string());
+    for (size_t i = 0; i < argv.size(); ++i)
+        if (!EtArgBytes(argv[i], bytes[i]) || (bytes[i].empty() && i == 0)) return false;
+    return true;
+}
+
+std::vector<char*> EtArgvPointers(std::vector<std::string>& bytes) {
+    std::vector<char*> p;
+    for (auto& b : bytes) p.push_back(&b[0]);
+    p.push_back(nullptr);
+    return p;
+}
+
 int EtProbeTimeoutMs() { return g_probeTimeoutMs; }
 void EtSetProbeTimeoutMs(int ms) { g_probeTimeoutMs = ms; }
 void EtSetProbeCancelCheck(std::function<bool()> cancelled) { g_probeCancel = std::move(cancelled); }
@@ -97,9 +111,12 @@ EtRunResult EtRunOnce(const std::vector<wxString>& argv, const EtRunOptions& opt
     if (!exe.IsAbsolute() || !wxFileName::FileExists(argv[0]) || !wxFileName::IsFileExecutable(argv[0]))
         return r;
     std::signal(SIGPIPE, SIG_IGN);
-    std::vector<const wchar_t*> args;
-    for (const auto& a : argv) args.push_back(a.wc_str());
-    args.push_back(nullptr);
+    std::vector<std::string> bytes;
+    if (!EtArgvBytes(argv, bytes)) {
+        r.status = EtRunResult::BadArgument;
+        return r;
+    }
+    std::vector<char*> args = EtArgvPointers(bytes);
     wxEventLoopGuarantor loopForTheWait;
     auto* proc = new RunProcess;
     const wxExecuteEnv* env = options.env ? options.env : EtChildEnv();

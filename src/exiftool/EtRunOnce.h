@@ -17,6 +17,7 @@ struct EtRunResult {
         Exited,      // the program ended by itself; exitCode is its status
         TimedOut,    // the time-out passed first; the program was killed
         Cancelled,   // the cancel check asked to stop; the program was killed
+        BadArgument, // an argument cannot reach the program unchanged; nothing ran
     };
     Status status = NotStarted;
     long exitCode = -1;  // -1 unless the program ended by itself
@@ -37,6 +38,12 @@ struct EtRunOptions {
     // output that goes into a file whole.
     bool outAsLines = true;
 };
+
+// The bytes of an argument vector as the program receives them (each as
+// EtArgBytes gives it); false when one of them cannot be passed unchanged.
+bool EtArgvBytes(const std::vector<wxString>& argv, std::vector<std::string>& bytes);
+// The null-ended pointer vector over `bytes` that wxExecute takes.
+std::vector<char*> EtArgvPointers(std::vector<std::string>& bytes);
 
 // Time-out of the runs the program makes by itself (version probe,
 // packager query), in milliseconds: 30 s unless a test set another one.

@@ -23,6 +23,16 @@ const wxString kNoData = "*** No data received from Exiftool\n";
 
 wxString ExiftoolPath() { return g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal; }
 
+// The notice for an argument that cannot reach ExifTool with the bytes it
+// stands for (a file name the toolkit cannot carry unchanged): nothing is
+// sent rather than something altered.
+void TellCannotPassUnchanged(const wxString& what) {
+    const wxString text =
+        wxString::Format(_("This cannot be passed to ExifTool unchanged, so nothing was sent:\n%s"), what);
+    wxLogMessage("%s", text);
+    wxQvMessageBox(text, _("Notice"), wxOK);
+}
+
 // exe, the program-made argument text split into words, the file.
 bool BuildArgv(const wxString& args, const wxString& file, std::vector<wxString>& argv) {
     std::vector<wxString> words;
@@ -83,7 +93,7 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
 
     std::string fileLine;
     if (!EtEncodeArgLine(EtFileArg(file), fileLine)) {
-        wxLogError("This file name cannot be passed to ExifTool unchanged: %s", file);
+        TellCannotPassUnchanged(file);
         wxBell();
         m_textCtrlLog->AppendText(kNoData);
         return;
@@ -95,7 +105,9 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
     for (const auto& o : options) SendToExiftool(o + "\n", m_textCtrlDoSend);
     SendToExiftool("-g1\n", m_textCtrlDoSend);
     SendToExiftool("-s\n", m_textCtrlDoSend);
-    SendToExiftool(wxString::FromUTF8(fileLine.data(), fileLine.size()), m_textCtrlDoSend);
+    // The path line goes as its bytes (a name need not be valid UTF-8).
+    if (EtEchoWrites() && m_textCtrlDoSend) m_textCtrlDoSend->AppendText(file + "\n");
+    child->WriteBytes(fileLine, EtRequestTimeoutMs());
     SendToExiftool("-echo4\n55\n", m_textCtrlDoSend);
     SendToExiftool("-execute55\n", m_textCtrlDoSend);
 
@@ -148,6 +160,7 @@ void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl
     const wxString command = EtDisplayCommand(argv);
     wxLogStatus("Executing: <%s> ", command);
     EtRunResult r = EtRunOnce(argv);
+    if (r.status == EtRunResult::BadArgument) TellCannotPassUnchanged(command);
     wxLogStatus("Command \"%s\" terminated after %ldms; exit code %d.", command, sw.Time(),
                 static_cast<int>(r.exitCode));
     if (result) *result = r;
@@ -169,6 +182,7 @@ void MyFrame::RunExiftoolDirect(const wxString& file, const wxString& args, wxAr
     const wxString command = EtDisplayCommand(argv);
     wxLogMessage("Executing: <%s> ", command);
     EtRunResult r = EtRunOnce(argv);
+    if (r.status == EtRunResult::BadArgument) TellCannotPassUnchanged(command);
     wxLogMessage("Command \"%s\" terminated after %ldms; exit code %d.", command, sw.Time(),
                  static_cast<int>(r.exitCode));
     if (r.exitCode == -1) {
@@ -229,6 +243,7 @@ void MyFrame::OnExiftoolExecute(wxCommandEvent& /*event*/) {
     const wxString command = EtDisplayCommand(argv);
     wxLogMessage("Executing: <%s> ", command);
     EtRunResult r = EtRunOnce(argv);
+    if (r.status == EtRunResult::BadArgument) TellCannotPassUnchanged(command);
     wxLogMessage("Command \"%s\" terminated after %ldms; exit code %d.", command, sw.Time(),
                  static_cast<int>(r.exitCode));
     if (r.exitCode == -1) {

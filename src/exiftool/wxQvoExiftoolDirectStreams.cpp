@@ -81,7 +81,12 @@ void MyFrame::SendToExiftool(const wxString& text, wxTextCtrl* echo) {
     EtChannel* child = EtFrameChild(*this);
     if (!child) return;
     if (text.StartsWith("-stay_open\n0\n")) child->SetStopRequested();
-    child->WriteBytes(std::string(text.utf8_str()), EtRequestTimeoutMs());
+    std::string bytes;
+    if (!EtArgBytes(text, bytes)) {
+        wxLogError("%s", "An argument cannot be passed to ExifTool unchanged; nothing was sent");
+        return;
+    }
+    child->WriteBytes(bytes, EtRequestTimeoutMs());
 }
 
 void MyFrame::DrainExiftoolStreams() {

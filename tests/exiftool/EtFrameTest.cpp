@@ -4,6 +4,7 @@
 #include "core/wxQVO.h"
 #include "exiftool/EtChildProcess.h"
 #include "exiftool/EtOptions.h"
+#include "exiftool/EtRunOnce.h"
 #include "exiftool/wxQvoEtFrame.h"
 #include "mainframe/MyFrame.h"
 
@@ -11,12 +12,14 @@
 #include "core/FrameTestDefaults.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/propgrid/manager.h>
 #include <wx/statusbr.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <wx/stopwatch.h>
@@ -366,6 +369,57 @@ TEST(EtFrame, AHungOrStoppedChildIsEndedAfterOneTimeOutAndReplaced) {
         EXPECT_NE(f.pid, first);
         EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);  // told once
     }
+}
+
+// The listed name of the only file in `dir`, as the toolkit reads it.
+wxString ListedName(const wxString& dir, const wxString& spec) {
+    wxDir d(dir);
+    wxString name;
+    return d.GetFirst(&name, spec, wxDIR_FILES) ? dir + "/" + name : wxString();
+}
+
+TEST(EtFrame, ANameThatIsNotUtf8ReachesExifToolAsTheFilesOwnBytes) {
+    const wxString base = testsupport::MakeTempDir();
+    const wxString dir = base + "/a", otherDir = base + "/b";
+    wxMkdir(dir);
+    wxMkdir(otherDir);
+    // The file named by bytes that are not UTF-8, and a file named by the
+    // bytes of the toolkit's private mapping of that name.
+    ettest::MakeTaggedJpeg(dir, "own.jpg");
+    ettest::MakeTaggedJpeg(dir, "other.jpg");
+    testsupport::Exiftool({"-overwrite_original", "-Artist=Own Bytes", dir + "/own.jpg"});
+    testsupport::Exiftool({"-overwrite_original", "-Artist=Mapped Bytes", dir + "/other.jpg"});
+    const std::string own = (dir + "/").utf8_string() + "\xff\xfe.jpg";
+    ASSERT_EQ(::rename((dir + "/own.jpg").utf8_string().c_str(), own.c_str()), 0);
+    const wxString listed = ListedName(dir, "*");
+    ASSERT_FALSE(listed.empty());
+    ASSERT_EQ(std::string(listed.fn_str()), own);
+    ASSERT_EQ(::rename((dir + "/other.jpg").utf8_string().c_str(), listed.utf8_str().data()), 0);
+
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    f.frame->m_textCtrlLog->Clear();
+    f.frame->QueryImageMetadata(listed);
+    const wxString log = f.Log();
+    EXPECT_TRUE(log.Contains("Artist                          : Own Bytes")) << log.utf8_string();
+    EXPECT_FALSE(log.Contains("Mapped Bytes"));
+    // A one-shot run's argument vector carries the same bytes.
+    EtRunResult r = EtRunOnce({"/usr/bin/exiftool", "-s3", "-Artist", listed});
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0], "Own Bytes");
+
+    // A name that cannot be carried unchanged is refused with a notice.
+    wxString glued = listed;
+    glued.Replace(wxUniChar(0x1000FF), wxUniChar(0x1000C3));
+    glued.Replace(wxUniChar(0x1000FE), wxUniChar(0x1000A9));
+    ASSERT_NE(glued, listed);
+    testsupport::Boxes().Clear();
+    f.frame->m_textCtrlLog->Clear();
+    f.frame->QueryImageMetadata(glued);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("This cannot be passed to ExifTool unchanged"));
+    EXPECT_FALSE(f.Log().Contains("Artist"));
+    EXPECT_EQ(EtRunOnce({"/usr/bin/exiftool", "-s3", "-Artist", glued}).status, EtRunResult::BadArgument);
 }
 
 TEST(EtFrame, ListTextAndPipedRequestsOfTheStayOpenChild) {
