@@ -9,11 +9,11 @@
 #include "exiftool/EtTestUtil.h"
 #include "mainframe/MyFrame.h"
 #include "platform/Folders.h"
+#include "support/AppStartUp.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
 
@@ -24,48 +24,7 @@
 
 namespace {
 
-using Entries = std::vector<std::pair<wxString, wxString>>;
-
-wxString DataDir() { return platform::DataDirFor("wxQVO"); }
-wxString IniPath() { return DataDir() + "/wxQVO.ini"; }
-
-void FreshDataDir() {
-    if (wxFileName::DirExists(DataDir())) wxFileName::Rmdir(DataDir(), wxPATH_RMDIR_RECURSIVE);
-    wxFileName::Mkdir(DataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    testsupport::WriteFile(DataDir() + "/wxQvoCategories.txt", "People\n");
-}
-
-void SetIni(const Entries& entries) {
-    wxFileConfig f(wxEmptyString, wxEmptyString, IniPath(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
-    if (!f.Exists("/PrefVersion")) f.Write("/PrefVersion", 3L);
-    for (const auto& [k, v] : entries) f.Write(k, v);
-    f.Flush();
-}
-
-wxString IniValue(const wxString& key) {
-    wxFileConfig f(wxEmptyString, wxEmptyString, IniPath(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
-    return f.Read(key, "<missing>");
-}
-
-const Entries kQuiet = {{"/Check4Update/Wanted", "0"}, {"/TipOfDay/Show", "0"}};
-
-MyFrame* StartApp() {
-    const bool ok = wxGetApp().OnInit();
-    testsupport::RestoreTestHandlers();
-    return ok ? wxGetApp().m_pFrame : nullptr;
-}
-
-// Waits for the frame's end and runs the exit routine, as the toolkit does
-// after the last window.
-bool FrameEnds() {
-    const bool gone = testsupport::PumpUntil([] { return wxGetApp().m_pFrame == nullptr; }, 10000);
-    if (gone) {
-        wxGetApp().OnExit();
-        wxGetApp().m_pProcess = nullptr;
-        testsupport::RestoreTestHandlers();
-    }
-    return gone;
-}
+using namespace appstartup;
 
 // A stand-in ExifTool: answers the probe, and as the stay-open child runs
 // `onExecute` before a small well-formed answer.
@@ -109,7 +68,7 @@ TEST(CloseDuringWork, ACloseDuringAnImageLoadWaitsForTheLoadAndThenSavesTheSessi
     for (const Trigger& t : triggers) {
         SCOPED_TRACE(t.name);
         FreshDataDir();
-        Entries ini = kQuiet;
+        Entries ini = Quiet();
         ini.push_back({"/MainFrame/w", "900"});
         SetIni(ini);
         MyFrame* frame = StartApp();
@@ -132,7 +91,7 @@ TEST(CloseDuringWork, ASessionEndWhileAMetadataRequestWaitsClosesAfterTheAnswer)
     FreshDataDir();
     // The child sends the session end to the program while it answers.
     const wxString exe = StandInExiftool("      kill -TERM $PPID; sleep 0.3");
-    Entries ini = kQuiet;
+    Entries ini = Quiet();
     ini.push_back({"/Exiftool/Path", exe});
     SetIni(ini);
     const wxString img = testsupport::MakeTempDir() + "/a.jpg";
@@ -148,7 +107,7 @@ TEST(CloseDuringWork, ASessionEndWhileAMetadataRequestWaitsClosesAfterTheAnswer)
 
 TEST(CloseDuringWork, ASessionEndWhileAStartUpBoxIsOpenLetsTheStartUpFinishFirst) {
     FreshDataDir();
-    Entries ini = kQuiet;
+    Entries ini = Quiet();
     ini.push_back({"/LastWorkspaceFile/Path", DataDir() + "/gone/ws.ini"});
     SetIni(ini);
     MyFrame* frame = StartApp();
@@ -180,7 +139,7 @@ TEST(CloseDuringWork, ASessionEndDuringTheVersionProbeEndsTheStartUpAtOnce) {
     FreshDataDir();
     const wxString exe = ettest::WriteScript(testsupport::MakeTempDir() + "/exiftool",
                                              "kill -TERM $PPID; exec sleep 20\n");
-    Entries ini = kQuiet;
+    Entries ini = Quiet();
     ini.push_back({"/Exiftool/Path", exe});
     SetIni(ini);
     wxStopWatch sw;
