@@ -7,7 +7,7 @@
 #include <wx/utils.h>
 
 #include <csignal>
-#include <fstream>
+#include <signal.h>
 
 namespace {
 
@@ -50,14 +50,8 @@ TEST(EtRunOnce, ANonZeroExitCodeIsReportedAsItIs) {
     EXPECT_EQ(r.err[0], "two words");
 }
 
-// True while the process with this id exists and has not ended.
-bool Alive(long pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    if (!std::getline(stat, line)) return false;
-    const auto close = line.rfind(')');
-    return close != std::string::npos && line.size() > close + 2 && line[close + 2] != 'Z';
-}
+// The run's process is gone, its end collected.
+bool Gone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0; }
 
 TEST(EtRunOnce, TheChildsInputIsEmptyAndClosed) {
     // "-@ -" reads arguments from standard input, a lone "-" the image:
@@ -96,7 +90,7 @@ TEST(EtRunOnce, ARunPastItsTimeOutOrCancelledIsKilled) {
     EXPECT_EQ(r.out[0], "started");
     long pid = 0;
     ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return !Alive(pid); }, 5000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
 
     EtRunOptions c;
     wxStopWatch since;
@@ -106,7 +100,7 @@ TEST(EtRunOnce, ARunPastItsTimeOutOrCancelledIsKilled) {
     EXPECT_LT(sw.Time(), 5000);
     EXPECT_EQ(r.status, EtRunResult::Cancelled);
     ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return !Alive(pid); }, 5000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
 }
 
 TEST(EtRunOnce, ChildrenGetAnInstalledLocaleWhenTheUsersIsMissing) {
