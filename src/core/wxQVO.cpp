@@ -282,6 +282,15 @@ bool MyApp::OnInit() {
 
 int MyApp::OnRun() { return wxApp::OnRun(); }
 
+void MyApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const {
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(m_handlerDepth);
+    wxApp::CallEventHandler(handler, functor, event);
+}
+
 int MyApp::OnExit() {
     SaveFileHistory();
     delete m_pFileHistory;

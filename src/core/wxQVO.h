@@ -52,6 +52,14 @@ public:
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
+    // Calls every event handler, counting how many are running at once: a
+    // handler that runs inside another one (from a yield or a box's loop)
+    // is nested work that a close must wait for.
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
+    // How many event handlers are running now (1 inside a handler called
+    // from the main loop).
+    int HandlerDepth() const { return m_handlerDepth; }
+
     // End of the session: destroys the main frame (so it saves its state)
     // and lets the event pass on. Also reached by SIGTERM and SIGHUP.
     void OnQueryEndSession(wxCloseEvent& event);
@@ -156,6 +164,7 @@ public:
     bool SessionEnding() const { return m_bSessionEnding; }
 
 private:
+    mutable int m_handlerDepth = 0;  // event handlers running now
     bool m_bStartupDone = false;    // OnInit reached its last step
     bool m_bSessionEnding = false;  // a session-end signal arrived
 

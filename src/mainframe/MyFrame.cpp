@@ -240,7 +240,7 @@ MyFrame::~MyFrame() {
 }
 
 void MyFrame::OnMenuFileExit(wxCommandEvent& /*event*/) {
-    if (!CanCloseNow()) {
+    if (!m_closingNow && !CanCloseNow()) {
         DeferClose(true);
         return;
     }

@@ -115,8 +115,8 @@ public:
     private:
         MyFrame& m_frame;
     };
-    // True when a close can be carried out now: no work under way and no
-    // message box open.
+    // True when a close can be carried out now: no work under way, no
+    // message box open, and no event handler running but the one asking.
     bool CanCloseNow() const;
     // Fits the shown image as the pressed fit tool says (height or width);
     // false, changing nothing, when neither is pressed.
@@ -673,6 +673,7 @@ private:
     int m_workDepth = 0;
     bool m_closePending = false;
     bool m_exitPending = false;
+    bool m_closingNow = false;  // the timer carries out a waiting close
     wxTimer m_deferredCloseTimer;  // id ID_DEFERRED_CLOSE_TIMER
 
     wxDECLARE_EVENT_TABLE();

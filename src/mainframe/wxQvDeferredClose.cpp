@@ -4,6 +4,7 @@
 // carried out once that work has returned.
 #include "mainframe/MyFrame.h"
 
+#include "core/wxQVO.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -11,7 +12,13 @@ namespace {
 constexpr int kDeferredClosePollMs = 20;
 }  // namespace
 
-bool MyFrame::CanCloseNow() const { return m_workDepth == 0 && wxQvOpenMessageBoxCount() == 0; }
+bool MyFrame::CanCloseNow() const {
+    if (m_workDepth > 0 || wxQvOpenMessageBoxCount() > 0) return false;
+    // The handler asking (the close, the Exit command, the timer) may run;
+    // one that runs inside another handler runs in a nested event loop.
+    const auto* app = dynamic_cast<MyApp*>(wxTheApp);
+    return !app || app->HandlerDepth() <= 1;
+}
 
 void MyFrame::DeferClose(bool exit) {
     m_closePending = true;
@@ -20,7 +27,7 @@ void MyFrame::DeferClose(bool exit) {
 }
 
 void MyFrame::OnCloseWindow(wxCloseEvent& event) {
-    if (!CanCloseNow()) {
+    if (!m_closingNow && !CanCloseNow()) {
         DeferClose(false);
         if (event.CanVeto()) event.Veto();
         return;  // not destroyed now, even when the close was forced
@@ -35,6 +42,8 @@ void MyFrame::OnDeferredCloseTimer(wxTimerEvent&) {
         return;
     }
     m_closePending = false;
+    // Carried out from here, the timer's own handler: not deferred again.
+    m_closingNow = true;
     if (m_exitPending) {
         m_exitPending = false;
         wxCommandEvent exitCmd(wxEVT_MENU, wxID_EXIT);
@@ -42,4 +51,5 @@ void MyFrame::OnDeferredCloseTimer(wxTimerEvent&) {
     } else {
         Close(true);
     }
+    m_closingNow = false;
 }

@@ -16,6 +16,7 @@
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
+#include <wx/utils.h>
 
 #include <csignal>
 #include <functional>
@@ -33,6 +34,7 @@ wxString StandInExiftool(const std::string& onExecute) {
     return ettest::WriteScript(
         path, "[ \"$1\" = -ver ] && { echo 12.57; exit 0; }\n"
               "[ \"$1\" = -legalcopyright ] && exit 0\n"
+              "[ \"$1\" = -slow ] && { kill -TERM $PPID; sleep 0.5; echo finished; exit 0; }\n"
               "while IFS= read -r line; do\n"
               "  case \"$line\" in\n"
               "    -echo4) IFS= read -r echo4;;\n"
@@ -87,6 +89,31 @@ TEST(CloseDuringWork, ACloseDuringAnImageLoadWaitsForTheLoadAndThenSavesTheSessi
     }
 }
 
+TEST(CloseDuringWork, AnyHandlerThatYieldsIsLeftToReturnBeforeTheClose) {
+    FreshDataDir();
+    SetIni(Quiet());
+    MyFrame* frame = StartApp();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return frame->m_bStarted; }, 10000));
+    // A command of no particular kind that lets events through, as a
+    // repaint before a long step does.
+    const int id = wxWindow::NewControlId();
+    bool aliveAfterYield = false;
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent&) {
+        std::raise(SIGTERM);
+        for (int i = 0; i < 20; ++i) {
+            wxTheApp->Yield(true);
+            wxMilliSleep(5);
+        }
+        aliveAfterYield = wxGetApp().m_pFrame == frame && !frame->IsBeingDeleted();
+        frame->SetStatusText("still here", 0);
+    }, id);
+    wxCommandEvent command(wxEVT_MENU, id);
+    frame->ProcessWindowEvent(command);
+    EXPECT_TRUE(aliveAfterYield);
+    EXPECT_TRUE(FrameEnds());
+}
+
 TEST(CloseDuringWork, ASessionEndWhileAMetadataRequestWaitsClosesAfterTheAnswer) {
     FreshDataDir();
     // The child sends the session end to the program while it answers.
@@ -102,6 +129,30 @@ TEST(CloseDuringWork, ASessionEndWhileAMetadataRequestWaitsClosesAfterTheAnswer)
     frame->SelectImageFile(img);
     ASSERT_EQ(wxGetApp().m_pFrame, frame);
     EXPECT_TRUE(frame->m_textCtrlLog->GetValue().Contains("FileName : x.jpg"));
+    EXPECT_TRUE(FrameEnds());
+}
+
+TEST(CloseDuringWork, ASessionEndDuringARunOfTheExiftoolPageLetsTheRunFinishThenCloses) {
+    FreshDataDir();
+    const wxString exe = StandInExiftool("");
+    Entries ini = Quiet();
+    ini.push_back({"/Exiftool/Path", exe});
+    SetIni(ini);
+    const wxString img = testsupport::MakeTempDir() + "/a.jpg";
+    ASSERT_TRUE(testsupport::MakeImage(img));
+    MyFrame* frame = StartApp();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return frame->m_bStarted; }, 10000));
+    frame->SelectImageFile(img);
+    ASSERT_TRUE(frame->m_bImageOpen);
+    // The typed command may write an image: it is never cut short.
+    frame->m_textCtrlEtCommand->ChangeValue("-slow");
+    frame->m_checkBoxTargetCurrent->SetValue(false);
+    wxCommandEvent execute(wxEVT_BUTTON);
+    frame->OnExiftoolExecute(execute);  // the run sends the signal, then finishes
+    ASSERT_EQ(wxGetApp().m_pFrame, frame);
+    EXPECT_EQ(frame->m_textCtrlEtOutput->GetValue(), "finished\n");
+    EXPECT_TRUE(frame->ClosePending());
     EXPECT_TRUE(FrameEnds());
 }
 
