@@ -192,6 +192,27 @@ TEST(EtFrame, TheExiftoolPageRunsTheTypedArgumentsWithoutAShell) {
     EXPECT_TRUE(f.frame->m_textCtrlEtOutput->IsEmpty());
 }
 
+TEST(EtFrame, TheExiftoolPageNeverWaitsForInputThatCannotCome) {
+    const wxString img = ettest::MakeTaggedJpeg(testsupport::MakeTempDir());
+    ASSERT_FALSE(img.empty());
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    f.frame->m_bImageOpen = true;
+    g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal = img;
+    f.frame->m_checkBoxTargetCurrent->SetValue(true);
+    // "-@ -" reads more arguments from the input, a lone "-" an image.
+    for (const char* typed : {"-@ - -s3 -Artist", "-s3 -Artist -"}) {
+        SCOPED_TRACE(typed);
+        f.frame->m_textCtrlEtCommand->SetValue(typed);
+        wxCommandEvent ev(wxEVT_BUTTON);
+        wxStopWatch sw;
+        f.frame->OnExiftoolExecute(ev);
+        EXPECT_LT(sw.Time(), 20000);
+        EXPECT_TRUE(f.frame->m_textCtrlEtOutput->GetValue().Contains("Ann Example"))
+            << f.frame->m_textCtrlEtOutput->GetValue().utf8_string();
+    }
+}
+
 TEST(EtFrame, OneShotRunsShowOutputAndErrorsUnderTheirHeaders) {
     const wxString dir = testsupport::MakeTempDir();
     const wxString img = ettest::MakeTaggedJpeg(dir);
