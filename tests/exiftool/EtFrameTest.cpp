@@ -160,15 +160,20 @@ TEST(EtFrame, SwitchesKeepTheirStateAcrossARestart) {
     g_iniPrefs = saved;
 }
 
+// The Exiftool page with `img` as the open image and its target box checked.
+void OpenForThePage(Fixture& f, const wxString& img) {
+    f.frame->m_bImageOpen = true;
+    g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal = img;
+    f.frame->m_checkBoxTargetCurrent->SetValue(true);
+}
+
 TEST(EtFrame, TheExiftoolPageRunsTheTypedArgumentsWithoutAShell) {
     const wxString dir = testsupport::MakeTempDir();
     const wxString img = ettest::MakeTaggedJpeg(dir, wxString(L"a b \u00e9 '$(x)'.jpg"));
     ASSERT_FALSE(img.empty());
     Fixture f;
     ASSERT_TRUE(f.frame);
-    f.frame->m_bImageOpen = true;
-    g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal = img;
-    f.frame->m_checkBoxTargetCurrent->SetValue(true);
+    OpenForThePage(f, img);
     f.frame->m_textCtrlEtCommand->SetValue("-s3 -FileName -Artist");
     wxCommandEvent ev(wxEVT_BUTTON);
     f.frame->OnExiftoolExecute(ev);
@@ -197,9 +202,7 @@ TEST(EtFrame, TheExiftoolPageNeverWaitsForInputThatCannotCome) {
     ASSERT_FALSE(img.empty());
     Fixture f;
     ASSERT_TRUE(f.frame);
-    f.frame->m_bImageOpen = true;
-    g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal = img;
-    f.frame->m_checkBoxTargetCurrent->SetValue(true);
+    OpenForThePage(f, img);
     // "-@ -" reads more arguments from the input, a lone "-" an image.
     for (const char* typed : {"-@ - -s3 -Artist", "-s3 -Artist -"}) {
         SCOPED_TRACE(typed);

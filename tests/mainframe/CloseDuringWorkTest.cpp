@@ -46,6 +46,21 @@ wxString StandInExiftool(const std::string& onExecute) {
                   "done\n");
 }
 
+// The real start-up with the stand-in ExifTool (see StandInExiftool) as the
+// configured one, an image made and selected; the frame, or null.
+MyFrame* StartWithStandInAndAnImage(const std::string& onExecute) {
+    FreshDataDir();
+    Entries ini = Quiet();
+    ini.push_back({"/Exiftool/Path", StandInExiftool(onExecute)});
+    SetIni(ini);
+    const wxString img = testsupport::MakeTempDir() + "/a.jpg";
+    if (!testsupport::MakeImage(img)) return nullptr;
+    MyFrame* frame = StartApp();
+    if (!frame || !testsupport::PumpUntil([&] { return frame->m_bStarted; }, 10000)) return nullptr;
+    frame->SelectImageFile(img);
+    return frame;
+}
+
 struct Trigger {
     const char* name;
     std::function<void(MyFrame*)> arm;  // makes the close arrive in the next nested loop
@@ -115,35 +130,17 @@ TEST(CloseDuringWork, AnyHandlerThatYieldsIsLeftToReturnBeforeTheClose) {
 }
 
 TEST(CloseDuringWork, ASessionEndWhileAMetadataRequestWaitsClosesAfterTheAnswer) {
-    FreshDataDir();
     // The child sends the session end to the program while it answers.
-    const wxString exe = StandInExiftool("      kill -TERM $PPID; sleep 0.3");
-    Entries ini = Quiet();
-    ini.push_back({"/Exiftool/Path", exe});
-    SetIni(ini);
-    const wxString img = testsupport::MakeTempDir() + "/a.jpg";
-    ASSERT_TRUE(testsupport::MakeImage(img));
-    MyFrame* frame = StartApp();
+    MyFrame* frame = StartWithStandInAndAnImage("      kill -TERM $PPID; sleep 0.3");
     ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return frame->m_bStarted; }, 10000));
-    frame->SelectImageFile(img);
     ASSERT_EQ(wxGetApp().m_pFrame, frame);
     EXPECT_TRUE(frame->m_textCtrlLog->GetValue().Contains("FileName : x.jpg"));
     EXPECT_TRUE(FrameEnds());
 }
 
 TEST(CloseDuringWork, ASessionEndDuringARunOfTheExiftoolPageLetsTheRunFinishThenCloses) {
-    FreshDataDir();
-    const wxString exe = StandInExiftool("");
-    Entries ini = Quiet();
-    ini.push_back({"/Exiftool/Path", exe});
-    SetIni(ini);
-    const wxString img = testsupport::MakeTempDir() + "/a.jpg";
-    ASSERT_TRUE(testsupport::MakeImage(img));
-    MyFrame* frame = StartApp();
+    MyFrame* frame = StartWithStandInAndAnImage("");
     ASSERT_NE(frame, nullptr);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return frame->m_bStarted; }, 10000));
-    frame->SelectImageFile(img);
     ASSERT_TRUE(frame->m_bImageOpen);
     // The typed command may write an image: it is never cut short.
     frame->m_textCtrlEtCommand->ChangeValue("-slow");
