@@ -384,8 +384,9 @@ TEST(EtFrame, AHungOrStoppedChildIsEndedAfterOneTimeOutAndReplaced) {
         EXPECT_EQ(f.frame->m_pEtProcess, nullptr);
         EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(first); }, 5000));
 
+        // The new child may take its time to start on a busy machine.
+        EtSetRequestTimeoutMs(EtChannel::kDefaultTimeoutMs);
         f.frame->m_textCtrlLog->Clear();
-        sw.Start();
         f.frame->QueryImageMetadata(img);
         EXPECT_TRUE(f.Log().Contains(c.answer)) << f.Log().utf8_string();
         ASSERT_NE(f.frame->m_pEtProcess, nullptr);

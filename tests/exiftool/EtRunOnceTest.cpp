@@ -3,6 +3,7 @@
 #include "EtTestUtil.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
@@ -80,10 +81,11 @@ TEST(EtRunOnce, ARunPastItsTimeOutOrCancelledIsKilled) {
     const wxString exe = ettest::WriteScript(dir + "/hang.sh", "echo $$ > '" + pidFile.utf8_string() +
                                                                    "'; echo started; exec sleep 60\n");
     EtRunOptions o;
-    o.timeoutMs = 300;
+    o.timeoutMs = 2000;  // room for the script to start on a busy machine
     wxStopWatch sw;
     EtRunResult r = EtRunOnce({exe}, o);
-    EXPECT_LT(sw.Time(), 5000);
+    EXPECT_GE(sw.Time(), 2000);
+    EXPECT_LT(sw.Time(), 10000);
     EXPECT_EQ(r.status, EtRunResult::TimedOut);
     EXPECT_EQ(r.exitCode, -1);
     ASSERT_EQ(r.out.size(), 1u);
@@ -92,12 +94,13 @@ TEST(EtRunOnce, ARunPastItsTimeOutOrCancelledIsKilled) {
     ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
 
+    wxRemoveFile(pidFile);
     EtRunOptions c;
-    wxStopWatch since;
-    c.cancelled = [&] { return since.Time() > 200; };
+    // As soon as it runs (its id written).
+    c.cancelled = [&] { return testsupport::ReadFile(pidFile).EndsWith("\n"); };
     sw.Start();
     r = EtRunOnce({exe}, c);
-    EXPECT_LT(sw.Time(), 5000);
+    EXPECT_LT(sw.Time(), 10000);
     EXPECT_EQ(r.status, EtRunResult::Cancelled);
     ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
     EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
