@@ -28,6 +28,7 @@
 #include <cstring>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 // Reaches the frame's protected controls.
 struct MyFrameTestPeer {
@@ -632,12 +633,14 @@ TEST_F(BrowserFrame, AFifoOrOtherNonRegularFileIsNeverOpened) {
     const wxString fifo = dir + "/pipe.jpg";
     ASSERT_EQ(mkfifo(fifo.fn_str(), 0600), 0);
     wxMkdir(dir + "/folder.jpg");
-    for (const wxString& path : {fifo, wxString("/dev/null.jpg"), fifo}) {
+    const wxString device = dir + "/zero.jpg";  // a device under an image's name
+    ASSERT_EQ(symlink("/dev/zero", device.fn_str()), 0);
+    for (const wxString& path : {fifo, device, dir + "/folder.jpg"}) {
         SCOPED_TRACE(path.utf8_string());
         testsupport::Boxes().Clear();
         const int before = AllQueries();
         // A click on its row, as the file list hands it on; then the menu's open.
-        if (testsupport::Boxes().seen.empty()) g_frame->SelectImageFile(path);
+        g_frame->SelectImageFile(path);
         ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
         EXPECT_EQ(testsupport::Boxes().seen[0].message, "The file " + path + "\ndoes not exist!");
         g_frame->OpenImageFile(path);
