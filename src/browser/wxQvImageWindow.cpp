@@ -81,14 +81,33 @@ void MyFrame::OnImageFitHorizontal(wxCommandEvent& event) {
     event.Skip();
 }
 
-void MyFrame::OnImageRotateRight(wxCommandEvent&) { m_imageComponent->Rotate(IMAGE_ROTATE_CW); }
+bool MyFrame::ApplyPressedFit() {
+    const IniPrefItem* p = g_iniPrefs.data;
+    if (p[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal)
+        m_imageComponent->FitToHeight();
+    else if (p[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal)
+        m_imageComponent->FitToWidth();
+    else
+        return false;
+    return true;
+}
 
-void MyFrame::OnImageRotateLeft(wxCommandEvent&) { m_imageComponent->Rotate(IMAGE_ROTATE_CCW); }
+void MyFrame::OnImageRotateRight(wxCommandEvent&) {
+    m_imageComponent->Rotate(IMAGE_ROTATE_CW);
+    ApplyPressedFit();
+}
+
+void MyFrame::OnImageRotateLeft(wxCommandEvent&) {
+    m_imageComponent->Rotate(IMAGE_ROTATE_CCW);
+    ApplyPressedFit();
+}
 
 void MyFrame::OnImageWindowSize(wxSizeEvent&) {
-    // Every resize refits to the view's height; the scrolled panel still
-    // adjusts its scroll bars after this handler.
-    if (m_imageComponent->GetImage().IsOk() && m_imageComponent->GetImage().GetWidth() != 0)
+    // Every resize refits with the fit tool that is pressed (to the height
+    // when none is); the scrolled panel still adjusts its scroll bars after
+    // this handler.
+    if (m_imageComponent->GetImage().IsOk() && m_imageComponent->GetImage().GetWidth() != 0 &&
+        !ApplyPressedFit())
         m_imageComponent->FitToHeight();
     m_imageComponent->Refresh();
 }

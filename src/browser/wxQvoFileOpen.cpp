@@ -22,6 +22,18 @@
 namespace {
 wxString& Pref(int index) { return g_iniPrefs.data[index].dataCurrent.wsVal; }
 
+// The notice for a path that names no regular file we can read (a FIFO or
+// a device would block the reading for good); true when it was refused.
+bool RefusedAsNotARegularFile(const wxString& path, wxStatusBar* bar) {
+    const fileopen::FileAccess& access = fileopen::ActiveFileAccess();
+    if (access.isRegularFile(path) && access.isReadable(path)) return false;
+    const wxString text = wxString::Format(_("The file %s\ndoes not exist!"), path);
+    wxLogMessage("%s", text);
+    wxQvMessageBox(text, _("Error"), wxOK);
+    if (bar) bar->SetStatusText(wxEmptyString, 0);
+    return true;
+}
+
 wxString UnsupportedText(const wxString& path) {
     return wxString::Format(_("Files with extension:\n  '%s'\nare not supported!"),
                             fileopen::UpperExtension(path));
@@ -231,6 +243,7 @@ bool MyFrame::GetSpecialFileFromUser(wxString& path, const wxString& wildcard, i
 // ---- opening, selecting, loading ----------------------------------------------
 
 void MyFrame::OpenImageFile(const wxString& path) {
+    FrameWork work(*this);
     wxBusyCursor busy;
     SetStatus0(m_statusBar, _("Opening file: ") + path);
 
@@ -238,13 +251,9 @@ void MyFrame::OpenImageFile(const wxString& path) {
         case fileopen::OpenCheck::Unsupported:
             wxQvMessageBox(UnsupportedText(path), _("Notice"), wxOK);
             return;
-        case fileopen::OpenCheck::Missing: {
-            const wxString text = wxString::Format(_("The file %s\ndoes not exist!"), path);
-            wxLogMessage("%s", text);
-            wxQvMessageBox(text, _("Error"), wxOK);
-            SetStatus0(m_statusBar, wxEmptyString);
+        case fileopen::OpenCheck::Missing:
+            RefusedAsNotARegularFile(path, m_statusBar);
             return;
-        }
         case fileopen::OpenCheck::ReadOnly: {
             const wxString text = wxString::Format(
                 wxString(_("Cannot open the file %s for editing.\n")) +
@@ -287,10 +296,12 @@ void MyFrame::ListAndSelectFile(const wxString& path) {
 }
 
 void MyFrame::SelectImageFile(const wxString& path) {
+    FrameWork work(*this);
     if (!fileopen::IsSupportedExtension(path)) {
         wxQvMessageBox(UnsupportedText(path), _("Notice"), wxOK);
         return;
     }
+    if (RefusedAsNotARegularFile(path, m_statusBar)) return;
     m_textCtrlLog->Clear();
     ClearWorkspaceGridValues();
     ReleaseFindHits(*this);
@@ -305,6 +316,9 @@ void MyFrame::SelectImageFile(const wxString& path) {
 
 void MyFrame::LoadImageFile(const wxString& path) {
     if (!fileopen::IsSupportedExtension(path)) return;
+    // Neither the image reader nor ExifTool may ever open anything else.
+    if (RefusedAsNotARegularFile(path, m_statusBar)) return;
+    FrameWork work(*this);
     wxBusyCursor busy;
     Pref(IE_LAST_IMAGE_FILE) = path;
     m_wsSelectedFileName = path;
@@ -339,6 +353,7 @@ void MyFrame::ReloadCurrentImage() {
     // The image that is open, whatever the tree made of the last place since.
     const wxString path = m_wsSelectedFileName;
     if (path.empty()) return;
+    FrameWork work(*this);
     wxBusyCursor busy;
     m_textCtrlLog->Clear();
     ReleaseFindHits(*this);
@@ -352,8 +367,10 @@ void MyFrame::ReloadCurrentImage() {
 
 void MyFrame::ClearImageAndMetadata() {
     m_bImageOpen = false;
-    // Nothing may act later on an image that is no longer shown.
+    // Nothing may act later on an image that is no longer shown, and the
+    // title names none.
     m_wsSelectedFileName.clear();
+    UpdateTitle(wxEmptyString);
     m_imageComponent->ClearImage();
     ClearPropGridManager(m_pgMgrMetaExif);
     ClearPropGridManager(m_pgMgrMetaXmp);

@@ -20,6 +20,7 @@
 
 #include "core/AppGeometry.h"
 #include "core/fileVer.h"
+#include "exiftool/EtRunOnce.h"
 #include "platform/AssertHandler.h"
 #include "platform/Folders.h"
 #include "platform/MessageBox.h"
@@ -136,9 +137,13 @@ bool MyApp::OnInit() {
     platform::UseUtf8Locale();
     platform::InstallAssertHandler();
     platform::InstallSessionSignals([] { wxGetApp().EndSessionFromSignal(); });
+    // The runs of the start-up end at once when the session ends.
+    EtSetProbeCancelCheck([] { return wxGetApp().SessionEnding(); });
 
     // 1.
     m_bHaveConfig = false;
+    m_bStartupDone = false;
+    m_bSessionEnding = false;
     m_wsExiftoolVersion.clear();
     m_wsExiftoolPackager.clear();
 
@@ -276,6 +281,15 @@ bool MyApp::OnInit() {
 }
 
 int MyApp::OnRun() { return wxApp::OnRun(); }
+
+void MyApp::CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const {
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(m_handlerDepth);
+    wxApp::CallEventHandler(handler, functor, event);
+}
 
 int MyApp::OnExit() {
     SaveFileHistory();

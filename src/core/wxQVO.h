@@ -52,6 +52,14 @@ public:
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
+    // Calls every event handler, counting how many are running at once: a
+    // handler that runs inside another one (from a yield or a box's loop)
+    // is nested work that a close must wait for.
+    void CallEventHandler(wxEvtHandler* handler, wxEventFunctor& functor, wxEvent& event) const override;
+    // How many event handlers are running now (1 inside a handler called
+    // from the main loop).
+    int HandlerDepth() const { return m_handlerDepth; }
+
     // End of the session: destroys the main frame (so it saves its state)
     // and lets the event pass on. Also reached by SIGTERM and SIGHUP.
     void OnQueryEndSession(wxCloseEvent& event);
@@ -95,9 +103,10 @@ public:
     // no child is started). False: the program must end (the user was told).
     bool FindExiftool(wxString& path);
     // Asks ExifTool at `exe` for its version; true when `version` and
-    // `packager` were obtained, else `error` says why.
+    // `packager` were obtained, else `error` says why (and `noAnswer`, when
+    // given, whether ExifTool did not answer in time).
     bool GetExiftoolInfo(const wxString& exe, wxString* version, wxString* packager,
-                         wxString* error);
+                         wxString* error, bool* noAnswer = nullptr);
     // Starts the stay-open child for `exiftoolPath` with all three streams
     // redirected; fills `startCommand` with the start command text. Returns
     // the process object, or null when the start failed.
@@ -151,7 +160,11 @@ public:
     bool m_bUploadCrashReport = false;      // whether a crash report is uploaded
     wxProcess* m_pProcess = nullptr;        // the stay-open ExifTool child
 
+    // True once a session-end signal arrived.
+    bool SessionEnding() const { return m_bSessionEnding; }
+
 private:
+    mutable int m_handlerDepth = 0;  // event handlers running now
     bool m_bStartupDone = false;    // OnInit reached its last step
     bool m_bSessionEnding = false;  // a session-end signal arrived
 

@@ -29,11 +29,6 @@ bool OptionBlanksWouldFold(const wxString& arg) {
     return hadBlanks || (i < n && arg[i] == ' ');
 }
 
-void AppendUtf8(std::string& out, const wxString& s) {
-    const wxScopedCharBuffer b = s.utf8_str();
-    out.append(b.data(), b.length());
-}
-
 // A backslash, a control character or a blank at the end.
 bool WantsCStringInArgFile(const wxString& arg) {
     if (arg.empty()) return false;
@@ -43,28 +38,37 @@ bool WantsCStringInArgFile(const wxString& arg) {
     return false;
 }
 
-// The "#[CSTR]" line of `arg`, which must hold neither "$" nor "@".
-void EncodeCString(const wxString& arg, std::string& line) {
+// The "#[CSTR]" line of an argument given as its bytes, which must hold
+// neither "$" nor "@". Escaped byte by byte: the bytes of other characters
+// never look like these four.
+void EncodeCString(const std::string& bytes, std::string& line) {
     line = "#[CSTR]";
-    wxString escaped;
-    escaped.reserve(arg.length() + 8);
-    for (wxUniChar c : arg) {
+    line.reserve(bytes.size() + 16);
+    for (char c : bytes) {
         if (c == '\\')
-            escaped += wxS("\\\\");
+            line += "\\\\";
         else if (c == '\n')
-            escaped += wxS("\\n");
+            line += "\\n";
         else if (c == '\r')
-            escaped += wxS("\\r");
+            line += "\\r";
         else if (c == '"')
-            escaped += wxS("\\\"");
+            line += "\\\"";
         else
-            escaped += c;
+            line += c;
     }
-    AppendUtf8(line, escaped);
     line += '\n';
 }
 
 }  // namespace
+
+bool EtArgBytes(const wxString& s, std::string& out) {
+    out.clear();
+    if (s.empty()) return true;
+    const wxScopedCharBuffer b = s.fn_str();
+    if (b.length() == 0 || wxString(b.data(), *wxConvFileName, b.length()) != s) return false;
+    out.assign(b.data(), b.length());
+    return true;
+}
 
 bool EtArgNeedsCString(const wxString& arg) {
     if (arg.empty()) return true;  // a plain empty line is skipped by ExifTool
@@ -75,13 +79,14 @@ bool EtArgNeedsCString(const wxString& arg) {
 
 bool EtEncodeArgLine(const wxString& arg, std::string& line) {
     line.clear();
+    std::string bytes;
+    if (!EtArgBytes(arg, bytes)) return false;
     if (!EtArgNeedsCString(arg)) {
-        AppendUtf8(line, arg);
-        line += '\n';
+        line = bytes + '\n';
         return true;
     }
     if (arg.find_first_of(wxS("$@")) != wxString::npos) return false;
-    EncodeCString(arg, line);
+    EncodeCString(bytes, line);
     return true;
 }
 
@@ -89,7 +94,9 @@ bool EtEncodeArgFileLine(const wxString& arg, std::string& line) {
     line.clear();
     if (!WantsCStringInArgFile(arg) || arg.find_first_of(wxS("$@")) != wxString::npos)
         return EtEncodeArgLine(arg, line);
-    EncodeCString(arg, line);
+    std::string bytes;
+    if (!EtArgBytes(arg, bytes)) return false;
+    EncodeCString(bytes, line);
     return true;
 }
 

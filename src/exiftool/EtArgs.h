@@ -9,14 +9,22 @@
 #include <string>
 #include <vector>
 
-// Encodes one argument as one line for ExifTool's "-@ -" input, with the
+// The bytes ExifTool receives for an argument: the file-name conversion,
+// which gives UTF-8 for text and a file's own bytes for a name that is not
+// valid UTF-8 (the toolkit holds its bad bytes as private-use characters).
+// False, `out` empty, when those bytes would not read back as `s`: such an
+// argument is never sent altered.
+bool EtArgBytes(const wxString& s, std::string& out);
+
+// Encodes one argument as one line (its bytes as EtArgBytes gives them) for ExifTool's "-@ -" input, with the
 // trailing "\n". ExifTool strips leading white space and the line end,
 // treats a leading "#" as a comment and folds blanks around "=" in an
 // option; an argument that any of this would change is sent as a
 // "#[CSTR]" C string instead. Returns false (and leaves `line` empty) when
 // the argument cannot reach ExifTool unchanged in either form: the C-string
 // form turns "$" and "@" into "\$" and "\@", so an argument that needs that
-// form and holds either character is refused rather than sent altered.
+// form and holds either character is refused rather than sent altered; so
+// is one that EtArgBytes refuses.
 bool EtEncodeArgLine(const wxString& arg, std::string& line);
 
 // True when EtEncodeArgLine would use the "#[CSTR]" form for `arg`.

@@ -1,6 +1,7 @@
 #include "exiftool/EtChildProcess.h"
 
 #include "exiftool/EtArgs.h"
+#include "exiftool/EtRunOnce.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -102,11 +103,12 @@ long EtChildProcess::Start(const std::vector<wxString>& argv, const wxExecuteEnv
     if (wxFileName::IsFileExecutable(kDeathSignalRunner))
         full = {kDeathSignalRunner, "--pdeathsig", "TERM"};
     full.insert(full.end(), argv.begin(), argv.end());
-    std::vector<const wchar_t*> args;
-    for (const auto& a : full) args.push_back(a.wc_str());
-    args.push_back(nullptr);
+    // Every argument (the image's path too) as the bytes it stands for.
+    std::vector<std::string> bytes;
+    if (!EtArgvBytes(full, bytes)) return 0;
+    std::vector<char*> args = EtArgvPointers(bytes);
     m_ended = m_terminationReported = false;
-    const long pid = wxExecute(args.data(), wxEXEC_ASYNC, this, env);
+    const long pid = wxExecute(args.data(), wxEXEC_ASYNC, this, env ? env : EtChildEnv());
     if (pid <= 0) return 0;
     // Our ends of the pipes must not leak into programs started later (a
     // web view's helper processes, say): one that kept the input open

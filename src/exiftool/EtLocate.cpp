@@ -1,5 +1,8 @@
 #include "exiftool/EtLocate.h"
 
+#include "platform/MessageBox.h"
+
+#include <wx/defs.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -68,30 +71,41 @@ EtLocateOutcome EtLocateExiftool(const wxString& configured, const EtLocateEnv& 
     } else if (IsAbsolutePath(configured) && env.fileExists(configured)) {
         o.probed = true;
         wxString error;
-        if (env.probe(configured, &error)) {
+        bool noAnswer = false;
+        if (env.probe(configured, &error, &noAnswer)) {
             o.found = true;
             o.path = configured;
             return o;
         }
         o.probeError = error;
         wxLogMessage(_("Could not get Exiftool version\n ** Error: %s\nExiting"), error);
-        return o;
+        if (!noAnswer) return o;
+        // A hanging ExifTool is no reason to stop for good: the user may
+        // point to another one.
+        if (env.tell) env.tell(wxString::Format(_("The ExifTool at\n%s\ndoes not answer: %s"), configured, error));
     }
 
     o.asked = true;
-    const EtLocateChoice choice = env.ask(envSet ? envValue : wxString(_("not set")), o.searched);
-    if (choice.kind == EtLocateChoice::Chosen && IsAbsolutePath(choice.file) &&
-        env.isExecutableFile(choice.file)) {
-        o.found = true;
-        o.path = choice.file;
-        return o;
+    for (;;) {
+        const EtLocateChoice choice = env.ask(envSet ? envValue : wxString(_("not set")), o.searched);
+        if (choice.kind != EtLocateChoice::Chosen) break;
+        if (IsAbsolutePath(choice.file) && env.isExecutableFile(choice.file)) {
+            o.found = true;
+            o.path = choice.file;
+            return o;
+        }
+        // Said, and the choice offered again (as the chooser does for a
+        // file that does not exist).
+        if (!env.tell) break;
+        env.tell(wxString::Format(_("%s\nis not an executable file: choose the ExifTool program itself."),
+                                  choice.file));
     }
     o.gaveUp = true;
     if (env.giveUp) env.giveUp();
     return o;
 }
 
-EtLocateEnv EtRealLocateEnv(std::function<bool(const wxString&, wxString*)> probe,
+EtLocateEnv EtRealLocateEnv(std::function<bool(const wxString&, wxString*, bool*)> probe,
                             std::function<EtLocateChoice(const wxString&, const wxString&)> ask,
                             std::function<void()> giveUp) {
     EtLocateEnv e;
@@ -105,5 +119,6 @@ EtLocateEnv EtRealLocateEnv(std::function<bool(const wxString&, wxString*)> prob
     e.ask = std::move(ask);
     e.giveUp = std::move(giveUp);
     e.warn = [](const wxString& m) { wxLogWarning("%s", m); };
+    e.tell = [](const wxString& m) { wxQvMessageBox(m, _("Error"), wxOK | wxICON_ERROR); };
     return e;
 }

@@ -24,8 +24,9 @@ struct EtLocateEnv {
     std::function<bool(const wxString& path)> fileExists;
     // True for an existing regular file we may execute.
     std::function<bool(const wxString& path)> isExecutableFile;
-    // The version probe of the configured path; sets the error text on false.
-    std::function<bool(const wxString& exe, wxString* error)> probe;
+    // The version probe of the configured path; sets the error text on
+    // false, and `noAnswer` when ExifTool did not answer in time.
+    std::function<bool(const wxString& exe, wxString* error, bool* noAnswer)> probe;
     // Shows the path dialog (label of the variable's value, searched paths)
     // and, unless the user left through "Exit", the file chooser.
     std::function<EtLocateChoice(const wxString& envLabel, const wxString& searched)> ask;
@@ -33,6 +34,8 @@ struct EtLocateEnv {
     std::function<void()> giveUp;
     // Reports a bad variable value (a base name with "-k"); the search goes on.
     std::function<void(const wxString& message)> warn;
+    // Tells the user why a path cannot be used (a message box).
+    std::function<void(const wxString& message)> tell;
 };
 
 // The fixed places searched when no path is configured, before PATH.
@@ -53,12 +56,14 @@ struct EtLocateOutcome {
 // (Exiftool/Path), "unknown" when never set. Order: EXIFTOOL_PATH (the
 // executable, or a folder holding "exiftool"); when nothing is configured
 // the fixed places and then every folder of PATH, first hit wins; an
-// existing configured file must pass the version probe; else the user is
-// asked. A relative candidate is never accepted.
+// existing configured file must pass the version probe (one that gives no
+// answer in time is reported and the user is asked); else the user is
+// asked, again after a choice that is not an executable file. A relative
+// candidate is never accepted.
 EtLocateOutcome EtLocateExiftool(const wxString& configured, const EtLocateEnv& env);
 
 // An EtLocateEnv over the real environment and file system, with the given
 // probe, prompt and exit routine.
-EtLocateEnv EtRealLocateEnv(std::function<bool(const wxString&, wxString*)> probe,
+EtLocateEnv EtRealLocateEnv(std::function<bool(const wxString&, wxString*, bool*)> probe,
                             std::function<EtLocateChoice(const wxString&, const wxString&)> ask,
                             std::function<void()> giveUp);

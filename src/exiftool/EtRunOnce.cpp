@@ -2,51 +2,174 @@
 
 #include "exiftool/EtArgs.h"
 
+#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/process.h>
+#include <wx/stopwatch.h>
 #include <wx/stream.h>
 #include <wx/utils.h>
+#include <wx/wfstream.h>
 
+#include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <locale.h>
+#include <memory>
+#include <poll.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
-std::string ReadAll(wxInputStream* in) {
-    std::string all;
-    if (!in) return all;
-    char buf[65536];
-    while (true) {
-        in->Read(buf, sizeof buf);
-        const size_t n = in->LastRead();
-        if (n == 0) break;
-        all.append(buf, n);
+int g_probeTimeoutMs = 30000;
+std::function<bool()> g_probeCancel;
+
+int FdOf(wxInputStream* s) {
+    auto* f = dynamic_cast<wxFileInputStream*>(s);
+    return (f && f->GetFile() && f->GetFile()->IsOpened()) ? f->GetFile()->fd() : -1;
+}
+
+// A run's process: records its end. When the run gives up waiting for the
+// end of a killed child, the object is left to delete itself once the end
+// is reported (the toolkit still holds it until then).
+class RunProcess : public wxProcess {
+public:
+    RunProcess() { Redirect(); }
+    bool ended = false;
+    int status = -1;
+    bool orphan = false;
+    void OnTerminate(int, int st) override {
+        ended = true;
+        status = st;
+        if (orphan) delete this;
     }
-    return all;
+};
+
+// Reads what `fd` holds now into `into`; sets `eof` at its end.
+void ReadSome(int fd, std::string& into, bool& eof) {
+    char buf[65536];
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n > 0)
+        into.append(buf, static_cast<size_t>(n));
+    else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        eof = true;
+}
+
+// Lets the toolkit see signals (the session end) and the end of children,
+// and repaint; user input waits.
+void LetToolkitRun() {
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_TIMER);
+}
+
+EtRunOptions ProbeOptions() {
+    EtRunOptions o;
+    o.timeoutMs = g_probeTimeoutMs;
+    o.cancelled = g_probeCancel;
+    return o;
 }
 
 }  // namespace
 
-EtRunResult EtRunOnce(const std::vector<wxString>& argv, const wxExecuteEnv* env, bool outAsLines) {
+bool EtArgvBytes(const std::vector<wxString>& argv, std::vector<std::string>& bytes) {
+    bytes.assign(argv.size(), std::string());
+    for (size_t i = 0; i < argv.size(); ++i)
+        if (!EtArgBytes(argv[i], bytes[i]) || (bytes[i].empty() && i == 0)) return false;
+    return true;
+}
+
+std::vector<char*> EtArgvPointers(std::vector<std::string>& bytes) {
+    std::vector<char*> p;
+    for (auto& b : bytes) p.push_back(&b[0]);
+    p.push_back(nullptr);
+    return p;
+}
+
+int EtProbeTimeoutMs() { return g_probeTimeoutMs; }
+void EtSetProbeTimeoutMs(int ms) { g_probeTimeoutMs = ms; }
+void EtSetProbeCancelCheck(std::function<bool()> cancelled) { g_probeCancel = std::move(cancelled); }
+
+const wxExecuteEnv* EtChildEnv() {
+    static wxExecuteEnv env;
+    locale_t loc = ::newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
+    if (loc) {
+        ::freelocale(loc);
+        return nullptr;
+    }
+    env = wxExecuteEnv();
+    wxGetEnvMap(&env.env);
+    env.env["LC_ALL"] = "C.UTF-8";
+    return &env;
+}
+
+EtRunResult EtRunOnce(const std::vector<wxString>& argv, const EtRunOptions& options) {
     EtRunResult r;
     if (argv.empty()) return r;
     const wxFileName exe(argv[0]);
     if (!exe.IsAbsolute() || !wxFileName::FileExists(argv[0]) || !wxFileName::IsFileExecutable(argv[0]))
         return r;
     std::signal(SIGPIPE, SIG_IGN);
-    std::vector<const wchar_t*> args;
-    for (const auto& a : argv) args.push_back(a.wc_str());
-    args.push_back(nullptr);
-    wxProcess proc;
-    proc.Redirect();
-    // A synchronous run with redirected streams: the toolkit collects both
-    // streams while it waits, so a large output cannot block the child.
-    r.exitCode = wxExecute(args.data(), wxEXEC_SYNC, &proc, env);
-    r.outBytes = ReadAll(proc.GetInputStream());
-    if (outAsLines) r.out = EtSplitRunLines(EtDecodeUtf8(r.outBytes));
-    r.err = EtSplitRunLines(EtDecodeUtf8(ReadAll(proc.GetErrorStream())));
+    std::vector<std::string> bytes;
+    if (!EtArgvBytes(argv, bytes)) {
+        r.status = EtRunResult::BadArgument;
+        return r;
+    }
+    std::vector<char*> args = EtArgvPointers(bytes);
+    wxEventLoopGuarantor loopForTheWait;
+    auto* proc = new RunProcess;
+    const wxExecuteEnv* env = options.env ? options.env : EtChildEnv();
+    const long pid = wxExecute(args.data(), wxEXEC_ASYNC, proc, env);
+    if (pid <= 0) {
+        delete proc;
+        return r;
+    }
+    // Nothing is ever typed to a one-shot run: "-" or "-@ -" read an empty
+    // input and go on instead of waiting for it for good.
+    proc->CloseOutput();
+
+    const int fdOut = FdOf(proc->GetInputStream()), fdErr = FdOf(proc->GetErrorStream());
+    std::string out, err;
+    bool eofOut = fdOut < 0, eofErr = fdErr < 0;
+    wxStopWatch sw;
+    r.status = EtRunResult::Exited;
+    while (!(eofOut && eofErr && proc->ended)) {
+        if (options.cancelled && options.cancelled()) {
+            r.status = EtRunResult::Cancelled;
+            break;
+        }
+        if (options.timeoutMs > 0 && sw.Time() >= options.timeoutMs) {
+            r.status = EtRunResult::TimedOut;
+            break;
+        }
+        pollfd p[2] = {{eofOut ? -1 : fdOut, POLLIN, 0}, {eofErr ? -1 : fdErr, POLLIN, 0}};
+        const int ready = (eofOut && eofErr) ? 0 : ::poll(p, 2, 10);
+        if (ready > 0) {
+            if (!eofOut && (p[0].revents & (POLLIN | POLLHUP | POLLERR))) ReadSome(fdOut, out, eofOut);
+            if (!eofErr && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadSome(fdErr, err, eofErr);
+        } else if (eofOut && eofErr) {
+            wxMilliSleep(2);
+        }
+        LetToolkitRun();
+    }
+    if (r.status != EtRunResult::Exited) {
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        wxStopWatch reap;
+        while (!proc->ended && reap.Time() < 2000) {
+            LetToolkitRun();
+            wxMilliSleep(2);
+        }
+    } else {
+        r.exitCode = proc->status;
+    }
+    if (proc->ended)
+        delete proc;
+    else
+        proc->orphan = true;
+    if (options.outAsLines) r.out = EtSplitRunLines(EtDecodeUtf8(out));
+    r.outBytes = std::move(out);
+    r.err = EtSplitRunLines(EtDecodeUtf8(err));
     return r;
 }
 
@@ -58,30 +181,40 @@ bool EtRunFailed(const EtRunResult& r) {
 }
 
 bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, wxString* error,
-                    const wxString& defaultPackager) {
-    EtRunResult ver = EtRunOnce({exe, "-ver"});
-    if (ver.exitCode == -1) {
+                    const wxString& defaultPackager, bool* noAnswerOut) {
+    if (noAnswerOut) *noAnswerOut = false;
+    const auto noAnswer = [&](const EtRunResult& run) {
+        if (run.status != EtRunResult::TimedOut) return false;
+        if (noAnswerOut) *noAnswerOut = true;
+        const wxString why =
+            wxString::Format(_("ExifTool gave no answer within %d seconds"), (g_probeTimeoutMs + 999) / 1000);
+        if (error) *error = why;
+        wxLogMessage(_("Could not get Exiftool version\n ** Error: %s\nExiting"), why);
+        return true;
+    };
+    EtRunResult ver = EtRunOnce({exe, "-ver"}, ProbeOptions());
+    if (noAnswer(ver)) return false;
+    if (ver.status != EtRunResult::Exited) {
         wxLogMessage("%s", _("Could not get Exiftool version---\nExiting"));
         return false;
     }
-    if (!ver.err.empty()) {
-        if (error) *error = ver.err[0];
-        wxLogMessage(_("Could not get Exiftool version\n ** Error: %s\nExiting"), ver.err[0]);
-        wxBell();
-        return false;
-    }
-    if (ver.out.empty()) {
-        const wxString why = wxString::Format(_("ExifTool gave no version (exit code %ld)"), ver.exitCode);
+    if (ver.exitCode != 0 || ver.out.empty()) {
+        const wxString why = !ver.err.empty()
+                                 ? ver.err[0]
+                                 : wxString::Format(_("ExifTool gave no version (exit code %ld)"), ver.exitCode);
         if (error) *error = why;
         wxLogMessage(_("Could not get Exiftool version\n ** Error: %s\nExiting"), why);
         wxBell();
         return false;
     }
+    // A working ExifTool may still warn (Perl about the locale, say).
+    for (const auto& line : ver.err) wxLogWarning(_("ExifTool warned: %s"), line);
     if (version) *version = ver.out[0];
     if (!packager) return true;
 
-    EtRunResult cr = EtRunOnce({exe, "-legalcopyright", exe});
-    if (cr.exitCode == -1) {
+    EtRunResult cr = EtRunOnce({exe, "-legalcopyright", exe}, ProbeOptions());
+    if (noAnswer(cr)) return false;
+    if (cr.status != EtRunResult::Exited) {
         wxLogMessage("%s", _("Could not get Exiftool package version---\nExiting"));
         return false;
     }

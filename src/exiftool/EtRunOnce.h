@@ -5,35 +5,79 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 struct wxExecuteEnv;
 
 struct EtRunResult {
-    long exitCode = -1;  // -1: the program did not start
+    enum Status {
+        NotStarted,  // not an absolute path to an executable file, or the start failed
+        Exited,      // the program ended by itself; exitCode is its status
+        TimedOut,    // the time-out passed first; the program was killed
+        Cancelled,   // the cancel check asked to stop; the program was killed
+        BadArgument, // an argument cannot reach the program unchanged; nothing ran
+    };
+    Status status = NotStarted;
+    long exitCode = -1;  // -1 unless the program ended by itself
     wxArrayString out;   // standard-output lines, decoded as UTF-8
     wxArrayString err;   // standard-error lines, decoded as UTF-8
     std::string outBytes;  // standard output as written (for output kept as a file)
 };
 
-// Runs argv[0] with the arguments argv[1..] (no shell), synchronously with
-// the toolkit's defaults, and returns what it wrote and its exit code.
-// argv[0] must be an absolute path to an executable file; otherwise
-// nothing runs and the exit code is -1. With `outAsLines` false standard
-// output is kept only as bytes (`out` stays empty), for output that goes
-// into a file whole.
-EtRunResult EtRunOnce(const std::vector<wxString>& argv, const wxExecuteEnv* env = nullptr,
-                      bool outAsLines = true);
+struct EtRunOptions {
+    // Milliseconds the program may run; 0 waits for its end however long.
+    int timeoutMs = 0;
+    // Asked while waiting; when it returns true the program is killed.
+    std::function<bool()> cancelled;
+    // The environment of the program; null: ExifTool's child environment
+    // (EtChildEnv).
+    const wxExecuteEnv* env = nullptr;
+    // False: standard output is kept only as bytes (`out` stays empty), for
+    // output that goes into a file whole.
+    bool outAsLines = true;
+};
+
+// The bytes of an argument vector as the program receives them (each as
+// EtArgBytes gives it); false when one of them cannot be passed unchanged.
+bool EtArgvBytes(const std::vector<wxString>& argv, std::vector<std::string>& bytes);
+// The null-ended pointer vector over `bytes` that wxExecute takes.
+std::vector<char*> EtArgvPointers(std::vector<std::string>& bytes);
+
+// Time-out of the runs the program makes by itself (version probe,
+// packager query), in milliseconds: 30 s unless a test set another one.
+int EtProbeTimeoutMs();
+void EtSetProbeTimeoutMs(int ms);
+
+// The check that ends the program's own runs early (the session is ending);
+// none unless set.
+void EtSetProbeCancelCheck(std::function<bool()> cancelled);
+
+// Runs argv[0] with the arguments argv[1..] (no shell) and waits for its end
+// (or the time-out, or the cancel check). Its standard input is empty and
+// closed, so it can never wait for input. While waiting the toolkit handles
+// its signals, the end of children and repaints, but no user input.
+// argv[0] must be an absolute path to an executable file; otherwise nothing
+// runs and the status is NotStarted.
+EtRunResult EtRunOnce(const std::vector<wxString>& argv, const EtRunOptions& options = EtRunOptions());
 
 // A run failed: ExifTool did not start, ended with a status other than 0,
 // or wrote a line beginning with "Error" to standard error.
 bool EtRunFailed(const EtRunResult& r);
 
-// The version probe's two runs over an ExifTool at `exe`: its "-ver" line
-// and the packager text (after the first ":" of "-legalcopyright exe",
-// trimmed; `defaultPackager` when that gives nothing). Returns false with
-// `error` set when the version cannot be had. With `packager` null only the
-// "-ver" run is made (a caller that needs no packager waits for one run).
+// The version probe's two runs over an ExifTool at `exe`, each with the
+// probe time-out and cancel check: its "-ver" line and the packager text
+// (after the first ":" of "-legalcopyright exe", trimmed; `defaultPackager`
+// when that gives nothing). The probe succeeds when "-ver" exits with 0 and
+// prints a version; what it writes to standard error then is logged as a
+// warning. With `packager` null only the "-ver" run is made (a caller that
+// needs no packager waits for one run). Returns false with `error` set when the version cannot be had;
+// `noAnswer` (when given) then tells whether a run passed the time-out.
 bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, wxString* error,
-                    const wxString& defaultPackager);
+                    const wxString& defaultPackager, bool* noAnswer = nullptr);
+
+// The environment of every ExifTool child: null (the program's own) when
+// the user's locale exists, else a copy of it with LC_ALL=C.UTF-8, so Perl
+// writes no locale warnings. Valid until the next call.
+const wxExecuteEnv* EtChildEnv();

@@ -15,7 +15,7 @@ wxQvBaseExiftoolPathDlg::wxQvBaseExiftoolPathDlg(wxWindow* parent, wxWindowID id
 
     auto* top = new wxBoxSizer(wxVERTICAL);
 
-    m_staticTextTitle = new wxStaticText(this, wxID_ANY, _("Cannot find Exiftool.exe"));
+    m_staticTextTitle = new wxStaticText(this, wxID_ANY, _("Cannot find exiftool"));
     wxFont bold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     bold.SetWeight(wxFONTWEIGHT_BOLD);
     m_staticTextTitle->SetFont(bold);

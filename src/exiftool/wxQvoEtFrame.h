@@ -18,8 +18,10 @@ void EtForgetForeignChannel(wxProcess* process);
 // Preference #12 (Log/Verbosity) asks for every write to be echoed.
 bool EtEchoWrites();
 
-// Time-out of every stay-open request of the frame, in milliseconds.
+// Time-out of every stay-open request of the frame, in milliseconds: 30 s
+// unless a test set another one.
 int EtRequestTimeoutMs();
+void EtSetRequestTimeoutMs(int ms);
 
 class wxTextCtrl;
 

@@ -23,6 +23,16 @@ const wxString kNoData = "*** No data received from Exiftool\n";
 
 wxString ExiftoolPath() { return g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal; }
 
+// The notice for an argument that cannot reach ExifTool with the bytes it
+// stands for (a file name the toolkit cannot carry unchanged): nothing is
+// sent rather than something altered.
+void TellCannotPassUnchanged(const wxString& what) {
+    const wxString text =
+        wxString::Format(_("This cannot be passed to ExifTool unchanged, so nothing was sent:\n%s"), what);
+    wxLogMessage("%s", text);
+    wxQvMessageBox(text, _("Notice"), wxOK);
+}
+
 // exe, the program-made argument text split into words, the file.
 bool BuildArgv(const wxString& args, const wxString& file, std::vector<wxString>& argv) {
     std::vector<wxString> words;
@@ -71,7 +81,8 @@ EtRunBlock EtCheckBeforeRun(bool needParTemp, wxTextCtrl* appendTo) {
 // ---- the metadata query ----
 
 void MyFrame::QueryImageMetadata(const wxString& file) {
-    EtChannel* child = EtFrameChild(*this);
+    FrameWork work(*this);
+    EtChannel* child = ExiftoolForRequest();
     if (!child) {
         wxBell();
         m_textCtrlLog->AppendText(kNoData);
@@ -82,7 +93,7 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
 
     std::string fileLine;
     if (!EtEncodeArgLine(EtFileArg(file), fileLine)) {
-        wxLogError("This file name cannot be passed to ExifTool unchanged: %s", file);
+        TellCannotPassUnchanged(file);
         wxBell();
         m_textCtrlLog->AppendText(kNoData);
         return;
@@ -94,7 +105,9 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
     for (const auto& o : options) SendToExiftool(o + "\n", m_textCtrlDoSend);
     SendToExiftool("-g1\n", m_textCtrlDoSend);
     SendToExiftool("-s\n", m_textCtrlDoSend);
-    SendToExiftool(wxString::FromUTF8(fileLine.data(), fileLine.size()), m_textCtrlDoSend);
+    // The path line goes as its bytes (a name need not be valid UTF-8).
+    if (EtEchoWrites() && m_textCtrlDoSend) m_textCtrlDoSend->AppendText(file + "\n");
+    child->WriteBytes(fileLine, EtRequestTimeoutMs());
     SendToExiftool("-echo4\n55\n", m_textCtrlDoSend);
     SendToExiftool("-execute55\n", m_textCtrlDoSend);
 
@@ -103,8 +116,7 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
     // (within the time-out).
     EtAnswer a = child->ReadAnswer("55", true, EtRequestTimeoutMs());
     if (!a.IsComplete()) {
-        if (a.status == EtAnswer::TimedOut)
-            wxLogError("ExifTool gave no answer for %s within %d seconds", file, EtRequestTimeoutMs() / 1000);
+        if (a.status == EtAnswer::TimedOut) EndHungExiftool();
         wxBell();
         m_textCtrlLog->AppendText(kNoData);
         return;
@@ -138,6 +150,7 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
 
 void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl* out,
                           EtRunResult* result) {
+    FrameWork work(*this);
     if (result) *result = EtRunResult();
     if (out) out->Clear();
     wxStopWatch sw;
@@ -147,6 +160,7 @@ void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl
     const wxString command = EtDisplayCommand(argv);
     wxLogStatus("Executing: <%s> ", command);
     EtRunResult r = EtRunOnce(argv);
+    if (r.status == EtRunResult::BadArgument) TellCannotPassUnchanged(command);
     wxLogStatus("Command \"%s\" terminated after %ldms; exit code %d.", command, sw.Time(),
                 static_cast<int>(r.exitCode));
     if (result) *result = r;
@@ -160,6 +174,7 @@ void MyFrame::RunExiftool(const wxString& file, const wxString& args, wxTextCtrl
 
 void MyFrame::RunExiftoolDirect(const wxString& file, const wxString& args, wxArrayString& out,
                                 wxArrayString& err) {
+    FrameWork work(*this);
     wxStopWatch sw;
     if (EtCheckBeforeRun(true, nullptr) != EtRunBlock::None) return;
     std::vector<wxString> argv;
@@ -167,6 +182,7 @@ void MyFrame::RunExiftoolDirect(const wxString& file, const wxString& args, wxAr
     const wxString command = EtDisplayCommand(argv);
     wxLogMessage("Executing: <%s> ", command);
     EtRunResult r = EtRunOnce(argv);
+    if (r.status == EtRunResult::BadArgument) TellCannotPassUnchanged(command);
     wxLogMessage("Command \"%s\" terminated after %ldms; exit code %d.", command, sw.Time(),
                  static_cast<int>(r.exitCode));
     if (r.exitCode == -1) {
@@ -207,6 +223,7 @@ void MyFrame::OnExiftoolExecute(wxCommandEvent& /*event*/) {
         wxLogMessage("%s", _("No file selected!"));
         return;
     }
+    FrameWork work(*this);
     m_textCtrlEtOutput->Clear();
     // The typed line is split into ExifTool's arguments here; no shell
     // ever sees it, so it can only ever run ExifTool.
@@ -226,6 +243,7 @@ void MyFrame::OnExiftoolExecute(wxCommandEvent& /*event*/) {
     const wxString command = EtDisplayCommand(argv);
     wxLogMessage("Executing: <%s> ", command);
     EtRunResult r = EtRunOnce(argv);
+    if (r.status == EtRunResult::BadArgument) TellCannotPassUnchanged(command);
     wxLogMessage("Command \"%s\" terminated after %ldms; exit code %d.", command, sw.Time(),
                  static_cast<int>(r.exitCode));
     if (r.exitCode == -1) {

@@ -37,7 +37,6 @@ void EtForgetForeignChannel(wxProcess* process) { ForeignChannels().erase(proces
 
 bool EtEchoWrites() { return g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal > 4; }
 
-int EtRequestTimeoutMs() { return EtChildProcess::kDefaultTimeoutMs; }
 
 namespace {
 
@@ -45,7 +44,7 @@ namespace {
 // answer is complete or the reason is logged.
 EtAnswer SendRequest(MyFrame& frame, const wxArrayString& args, const wxString& marker, bool echo4,
                      wxTextCtrl* echoArgs, wxTextCtrl* echoMarker) {
-    EtChannel* child = EtFrameChild(frame);
+    EtChannel* child = frame.ExiftoolForRequest();
     EtAnswer a;
     if (!child) {
         wxLogError("%s", "ExifTool is not running");
@@ -63,7 +62,7 @@ EtAnswer SendRequest(MyFrame& frame, const wxArrayString& args, const wxString& 
         case EtAnswer::Complete:
             break;
         case EtAnswer::TimedOut:
-            wxLogError("ExifTool gave no answer within %d seconds", EtRequestTimeoutMs() / 1000);
+            frame.EndHungExiftool();
             break;
         case EtAnswer::BadArgument:
             wxLogError("%s", "An argument cannot be passed to ExifTool unchanged; nothing was sent");
@@ -82,7 +81,12 @@ void MyFrame::SendToExiftool(const wxString& text, wxTextCtrl* echo) {
     EtChannel* child = EtFrameChild(*this);
     if (!child) return;
     if (text.StartsWith("-stay_open\n0\n")) child->SetStopRequested();
-    child->WriteBytes(std::string(text.utf8_str()), EtRequestTimeoutMs());
+    std::string bytes;
+    if (!EtArgBytes(text, bytes)) {
+        wxLogError("%s", "An argument cannot be passed to ExifTool unchanged; nothing was sent");
+        return;
+    }
+    child->WriteBytes(bytes, EtRequestTimeoutMs());
 }
 
 void MyFrame::DrainExiftoolStreams() {

@@ -18,7 +18,9 @@ EtLocateChoice AskUserForExiftool(const wxString& envLabel, const wxString& sear
         dlg.m_staticTextEnvValue->SetLabel(envLabel);
         dlg.m_textCtrlPathsSearched->SetValue(searched);
         dlg.ShowModal();
-        if (dlg.m_exit) {
+        // A session end closes the dialog: it is no choice to go on.
+        const auto* app = dynamic_cast<MyApp*>(wxTheApp);
+        if (dlg.m_exit || (app && app->SessionEnding())) {
             choice.kind = EtLocateChoice::Exit;
             return choice;
         }
@@ -37,9 +39,9 @@ EtLocateChoice AskUserForExiftool(const wxString& envLabel, const wxString& sear
 
 bool MyApp::FindExiftool(wxString& path) {
     EtLocateEnv env = EtRealLocateEnv(
-        [this](const wxString& exe, wxString* error) {
+        [this](const wxString& exe, wxString* error, bool* noAnswer) {
             // Start-up needs only the version: one run before the window.
-            return GetExiftoolInfo(exe, &m_wsExiftoolVersion, nullptr, error);
+            return GetExiftoolInfo(exe, &m_wsExiftoolVersion, nullptr, error, noAnswer);
         },
         AskUserForExiftool, [this] { OnExit(); });
     const EtLocateOutcome o = EtLocateExiftool(path, env);
@@ -47,9 +49,10 @@ bool MyApp::FindExiftool(wxString& path) {
     return o.found;
 }
 
-bool MyApp::GetExiftoolInfo(const wxString& exe, wxString* version, wxString* packager, wxString* error) {
+bool MyApp::GetExiftoolInfo(const wxString& exe, wxString* version, wxString* packager, wxString* error,
+                            bool* noAnswer) {
     if (version) *version = "0.0";
     if (packager) *packager = _("unknown");
     if (error) error->clear();
-    return EtProbeVersion(exe, version, packager, error, kDefaultExiftoolPackager);
+    return EtProbeVersion(exe, version, packager, error, kDefaultExiftoolPackager, noAnswer);
 }

@@ -100,6 +100,9 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& /*startCommand*/, wxProcess* 
     m_menuFile->Append(wxID_ANY, "Recent images", m_menuRecentImages, wxEmptyString);
 
     Bind(wxEVT_IDLE, &MyFrame::OnStartupIdle, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MyFrame::OnCloseWindow, this);
+    m_deferredCloseTimer.SetOwner(this, ID_DEFERRED_CLOSE_TIMER);
+    Bind(wxEVT_TIMER, &MyFrame::OnDeferredCloseTimer, this, ID_DEFERRED_CLOSE_TIMER);
 
     // The Test page stays built but out of the notebook; the DoSend box
     // beside the log is hidden.
@@ -145,6 +148,7 @@ MyFrame::~MyFrame() {
     Unbind(wxEVT_IDLE, &MyFrame::OnStartupIdle, this);
     m_statusTimer.Stop();
     m_xmlLoadTimer.Stop();
+    m_deferredCloseTimer.Stop();
 
     // A workspace file that does not exist yet (a first run records only its
     // path) is created, or every later start would report it missing.
@@ -236,6 +240,10 @@ MyFrame::~MyFrame() {
 }
 
 void MyFrame::OnMenuFileExit(wxCommandEvent& /*event*/) {
+    if (!m_closingNow && !CanCloseNow()) {
+        DeferClose(true);
+        return;
+    }
     // The child's input is closed and the frame forgets the process, so the
     // destructor sends nothing to it. A stay-open ExifTool does not end at
     // the end of its input: the bridge's child then gets the stop through

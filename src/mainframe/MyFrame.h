@@ -40,6 +40,7 @@
 #endif
 
 class MyFrame;
+class EtChannel;
 class MyXmlWorkerThread;
 struct EtRunResult;
 class wxFileConfig;
@@ -74,6 +75,7 @@ enum : int {
     ID_STATUS_TIMER = 6001,
     ID_XML_THREAD_UPDATE = 6002,
     ID_XML_THREAD_DONE = 6003,
+    ID_DEFERRED_CLOSE_TIMER = 6004,
 };
 
 class MyFrame : public MyFrameBase, public DBInterfaceData {
@@ -98,6 +100,31 @@ public:
     // Title := application, purpose and version, plus "  -  name" when
     // `name` is not empty. Does nothing while the title is empty.
     void UpdateTitle(wxString name);
+
+    // ---- closing while work is under way ----
+    // Work that may run a nested event loop (a yield, a box, a one-shot
+    // run) holds a FrameWork for its length. A close, an Exit or a session
+    // end that arrives meanwhile is carried out once all of it has
+    // returned, so nothing runs on a frame that is being destroyed.
+    class FrameWork {
+    public:
+        explicit FrameWork(MyFrame& frame) : m_frame(frame) { ++m_frame.m_workDepth; }
+        ~FrameWork() { --m_frame.m_workDepth; }
+        FrameWork(const FrameWork&) = delete;
+        FrameWork& operator=(const FrameWork&) = delete;
+
+    private:
+        MyFrame& m_frame;
+    };
+    // True when a close can be carried out now: no work under way, no
+    // message box open, and no event handler running but the one asking.
+    bool CanCloseNow() const;
+    // Fits the shown image as the pressed fit tool says (height or width);
+    // false, changing nothing, when neither is pressed.
+    bool ApplyPressedFit();
+
+    // True once a close (or Exit) waits for the work to return.
+    bool ClosePending() const { return m_closePending; }
 
     wxString m_defaultPerspective;  // pane layout as built (set by MyApp::OnInit)
     int m_idleCount = 0;            // idle events seen, saturating at 10
@@ -145,6 +172,18 @@ public:
     // The child's end: forgets the process and its streams (no dangling
     // pointer) and passes the event on, so the toolkit deletes the object.
     void OnExiftoolProcessEnd(wxProcessEvent& event);
+    // The stay-open child for the next request. One that has ended (killed,
+    // crashed) is replaced by a new one, which is logged; when that cannot
+    // be started the user is told by a box (once until a start succeeds)
+    // and the result is null. Null also when no ExifTool path is set.
+    EtChannel* ExiftoolForRequest();
+    // After a request passed its time-out: the child counts as hung. It is
+    // killed and forgotten (the next request starts a new one), and the
+    // user is told once by a box.
+    void EndHungExiftool();
+    // Drops the frame's and the application's pointers to the child; the
+    // child object deletes itself once its end is reported.
+    void ForgetExiftoolChild();
 
     wxProcess* m_pEtProcess = nullptr;          // the stay-open child, null once forgotten
     wxOutputStream* m_pEtOutputStream = nullptr; // its standard input
@@ -632,6 +671,17 @@ private:
     friend struct MyFrameTestPeer;  // tests reach the frame's members through it
 
     void RunStartupBlock();
+
+    // Records a close (`exit`: the Exit command) to carry out later.
+    void DeferClose(bool exit);
+    void OnCloseWindow(wxCloseEvent& event);
+    void OnDeferredCloseTimer(wxTimerEvent& event);
+    bool m_bEtRestartFailureTold = false;  // the box for a failed restart was shown
+    int m_workDepth = 0;
+    bool m_closePending = false;
+    bool m_exitPending = false;
+    bool m_closingNow = false;  // the timer carries out a waiting close
+    wxTimer m_deferredCloseTimer;  // id ID_DEFERRED_CLOSE_TIMER
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -27,6 +27,9 @@ void MyFrame::OnStartupIdle(wxIdleEvent& event) {
     // A frame that was closed waits for its deletion at idle time; its
     // start-up must not run any more (it would work on a closing window).
     if (IsBeingDeleted() || wxPendingDelete.Member(this)) return;
+    // Nor once it is to close (a session end during the start-up).
+    if (ClosePending() || (app && app->SessionEnding())) return;
+    FrameWork work(*this);
 
     ++m_idleCount;
     if (app && app->m_bHaveConfig && !m_bStarted && m_idleCount == 4) {

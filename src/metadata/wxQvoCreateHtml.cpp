@@ -51,7 +51,9 @@ void MyFrame::OnMenuCreateHtmlFile(wxCommandEvent& /*event*/) {
     EtRunResult r;
     {
         wxBusyCursor busy;
-        r = EtRunOnce(argv, nullptr, false);
+        EtRunOptions whole;
+        whole.outAsLines = false;
+        r = EtRunOnce(argv, whole);
     }
     for (const wxString& line : r.err) wxLogMessage("%s", line);
     // The old dump is replaced only by a complete new one.

@@ -7,9 +7,21 @@ MessageBoxHook& Hook() {
     static MessageBoxHook hook;
     return hook;
 }
+
+int& OpenCount() {
+    static int open = 0;
+    return open;
+}
 }  // namespace
 
+int wxQvOpenMessageBoxCount() { return OpenCount(); }
+
 int wxQvMessageBox(const wxString& message, const wxString& caption, int style, wxWindow* parent) {
+    // A box runs an event loop of its own: callers may be told it is open.
+    struct Open {
+        Open() { ++OpenCount(); }
+        ~Open() { --OpenCount(); }
+    } open;
     if (Hook()) return Hook()(MessageBoxRequest{message, caption, style});
     return wxMessageBox(message, caption, style, parent);
 }

@@ -24,5 +24,8 @@ int wxQvMessageBox(const wxString& message, const wxString& caption = wxString()
                    int style = 0x00000004 /* wxOK */ | 0x00000800 /* wxCENTRE */,
                    wxWindow* parent = nullptr);
 
+// How many boxes of wxQvMessageBox are open now (shown or with the hook).
+int wxQvOpenMessageBoxCount();
+
 // Installs a hook (an empty function removes it); returns the previous one.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);

@@ -24,7 +24,11 @@
 #include <wx/testing.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Reaches the frame's protected controls.
 struct MyFrameTestPeer {
@@ -762,13 +766,17 @@ TEST_F(BrowserFrame, ImageToolsZoomFitAndRotate) {
     const wxSize shown = view->GetShownBitmap().GetSize();
     ProcessTool(MyFrameBase::ID_ROTATE_CW);
     EXPECT_EQ(view->GetImage().GetSize(), wxSize(60, 80));
-    EXPECT_EQ(view->GetShownBitmap().GetSize(), wxSize(shown.y, shown.x));
+    // Turned, the image is fitted again by the pressed tool (the height).
+    EXPECT_NEAR(view->GetShownBitmap().GetHeight(), view->GetSize().y, 1);
+    EXPECT_LT(view->GetShownBitmap().GetWidth(), shown.y);
     ProcessTool(MyFrameBase::ID_ROTATE_CCW);
     ProcessTool(MyFrameBase::ID_ROTATE_CCW);
     EXPECT_EQ(view->GetImage().GetSize(), wxSize(60, 80));
     ProcessTool(MyFrameBase::ID_ROTATE_CW);
     EXPECT_EQ(view->GetImage().GetSize(), wxSize(80, 60));
-    EXPECT_NEAR(view->GetZoom(), z, 1e-12);
+    EXPECT_NEAR(view->GetShownBitmap().GetHeight(), view->GetSize().y, 1);
+    ProcessTool(MyFrameBase::ID_ZOOM_IN);
+    ProcessTool(MyFrameBase::ID_ZOOM_OUT);
 
     // Zooming out stops where a side would go below one pixel.
     for (int i = 0; i < 200; ++i) ProcessTool(MyFrameBase::ID_ZOOM_OUT);
@@ -785,16 +793,109 @@ TEST_F(BrowserFrame, ImageToolsZoomFitAndRotate) {
     EXPECT_TRUE(view->GetShownBitmap().IsOk());
 }
 
-TEST_F(BrowserFrame, ResizingTheViewRefitsToItsHeightInEitherMode) {
-    g_frame->OpenImageFile(Images().dir + "/c.tif");  // 50 x 100
-    Settle();
-    ProcessTool(MyFrameBase::ID_FIT_HORIZONTAL, true);
+TEST_F(BrowserFrame, ThePressedFitToolIsTheFitOfEveryImageAfterResizesAndTurns) {
     MyScrolledImageComponent* view = Peer::View(g_frame);
+    // Images whose shape is far from the view's, so the two fits differ by
+    // much more than a scroll bar.
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"the image the tool was pressed on", [] {}},
+        {"the next image", [] { g_frame->OpenImageFile(Images().dir + "/b.png"); }},
+        {"a selected row", [] { g_frame->SelectImageFile(Images().dir + "/a.jpg"); }},
+        {"a resize",
+         [view] {
+             wxSizeEvent size(view->GetSize(), view->GetId());
+             size.SetEventObject(view);
+             view->GetEventHandler()->ProcessEvent(size);
+         }},
+        {"a turn right", [] { ProcessTool(MyFrameBase::ID_ROTATE_CW); }},
+        {"a turn left", [] { ProcessTool(MyFrameBase::ID_ROTATE_CCW); }},
+    };
+    g_frame->OpenImageFile(Images().dir + "/A.JPG");  // 32 x 96
+    Settle();
+    // As a click does: the tool goes down, then its command runs.
+    Peer::ImageTools(g_frame)->ToggleTool(MyFrameBase::ID_FIT_HORIZONTAL, true);
+    ProcessTool(MyFrameBase::ID_FIT_HORIZONTAL, true);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        Settle();                     // the picture is decoded in the background
+        testsupport::PumpEvents(30);  // the size event a load posts
+        EXPECT_TRUE(Peer::ImageTools(g_frame)->GetToolToggled(MyFrameBase::ID_FIT_HORIZONTAL));
+        EXPECT_NEAR(view->GetShownBitmap().GetWidth(), view->GetClientSize().x, 20);
+        EXPECT_GT(std::abs(view->GetShownBitmap().GetHeight() - view->GetSize().y), 40);
+        EXPECT_TRUE(g_frame->m_bFitHorizontal);
+    }
+    // Without a pressed tool a resize fits to the height.
+    g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal = false;
+    g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = false;
     wxSizeEvent size(view->GetSize(), view->GetId());
     size.SetEventObject(view);
     view->GetEventHandler()->ProcessEvent(size);
-    EXPECT_EQ(view->GetZoom(), static_cast<double>(static_cast<float>(view->GetSize().y) / 100.0f));
-    EXPECT_TRUE(g_frame->m_bFitHorizontal);  // the mode itself stays
+    EXPECT_NEAR(view->GetShownBitmap().GetHeight(), view->GetSize().y, 1);
+    g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = true;
+}
+
+TEST_F(BrowserFrame, AFifoOrOtherNonRegularFileIsNeverOpened) {
+    const wxString dir = testsupport::MakeTempDir("fifo");
+    const wxString fifo = dir + "/pipe.jpg";
+    ASSERT_EQ(mkfifo(fifo.fn_str(), 0600), 0);
+    wxMkdir(dir + "/folder.jpg");
+    const wxString device = dir + "/zero.jpg";  // a device under an image's name
+    ASSERT_EQ(symlink("/dev/zero", device.fn_str()), 0);
+    for (const wxString& path : {fifo, device, dir + "/folder.jpg"}) {
+        SCOPED_TRACE(path.utf8_string());
+        testsupport::Boxes().Clear();
+        const int before = AllQueries();
+        // A click on its row, as the file list hands it on; then the menu's open.
+        g_frame->SelectImageFile(path);
+        ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+        EXPECT_EQ(testsupport::Boxes().seen[0].message, "The file " + path + "\ndoes not exist!");
+        g_frame->OpenImageFile(path);
+        EXPECT_EQ(testsupport::Boxes().seen.size(), 2u);
+        EXPECT_FALSE(g_frame->m_bImageOpen);
+        EXPECT_EQ(AllQueries(), before);  // ExifTool never got it either
+    }
+    // The row of the FIFO, clicked in the listing.
+    testsupport::Boxes().Clear();
+    g_frame->DisplayDirContent(dir + "/");
+    wxListCtrl* list = Peer::List(g_frame);
+    const long row = fileslist::FindRowByExactName(list, "pipe.jpg");
+    ASSERT_GE(row, 0);
+    list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    EXPECT_TRUE(testsupport::PumpUntil([] { return !testsupport::Boxes().seen.empty(); }, 2000));
+    EXPECT_FALSE(g_frame->m_bImageOpen);
+}
+
+TEST_F(BrowserFrame, TheTitleNamesTheOpenImageOrNone) {
+    const auto titleNames = [](const wxString& path) { return g_frame->GetTitle().EndsWith("  -  " + path); };
+    const auto titleNamesNone = [] { return !g_frame->GetTitle().Contains("  -  "); };
+    const wxString a = Images().dir + "/a.jpg";
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a sort by a column header", [] { ClickHeader(1); }},
+        {"a sort back", [] { ClickHeader(1); }},
+        {"entering a folder", [] { g_frame->DisplayDirContent(Images().dir + "/sub/"); }},
+        {"the tree", [] { Peer::Tree(g_frame)->SetPath(Images().dir + "/sub"); }},
+        {"Close", [] { ProcessMenu(wxID_CLOSE); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_frame->OpenImageFile(a);
+        ASSERT_TRUE(titleNames(a));
+        c.act();
+        testsupport::PumpEvents(50);
+        if (g_frame->m_bImageOpen)
+            EXPECT_TRUE(titleNames(g_frame->m_wsSelectedFileName)) << g_frame->GetTitle();
+        else
+            EXPECT_TRUE(titleNamesNone()) << g_frame->GetTitle();
+    }
 }
 
 TEST_F(BrowserFrame, FolderRowsAndTheUpRow) {

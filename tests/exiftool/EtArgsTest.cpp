@@ -76,6 +76,26 @@ TEST(EtArgs, NonAsciiArgumentsAreSentAsUtf8) {
     EXPECT_EQ(line, "/x/Z\xc3\xbcrich \xe6\x97\xa5\xe6\x9c\xac.jpg\n");
 }
 
+TEST(EtArgs, ANameThatIsNotUtf8IsSentAsItsOwnBytesOrRefused) {
+    // How the toolkit holds the name of a file listed from disk.
+    const wxString name(std::string("/d/\xff\xfe.jpg").c_str(), *wxConvFileName);
+    ASSERT_FALSE(name.empty());
+    std::string line, bytes;
+    ASSERT_TRUE(EtEncodeArgLine(name, line));
+    EXPECT_EQ(line, "/d/\xff\xfe.jpg\n");
+    ASSERT_TRUE(EtArgBytes(name, bytes));
+    EXPECT_EQ(bytes, "/d/\xff\xfe.jpg");
+    ASSERT_TRUE(EtEncodeArgLine("#" + name, line));  // the C-string form keeps the bytes too
+    EXPECT_EQ(line, "#[CSTR]#/d/\xff\xfe.jpg\n");
+    // Two held bytes that would read back as one other letter: refused.
+    wxString glued = name;
+    glued.Replace(wxUniChar(name[3]), wxUniChar(name[3].GetValue() - 0xFF + 0xC3));
+    glued.Replace(wxUniChar(name[4]), wxUniChar(name[4].GetValue() - 0xFE + 0xA9));
+    EXPECT_FALSE(EtEncodeArgLine(glued, line));
+    EXPECT_TRUE(line.empty());
+    EXPECT_FALSE(EtArgBytes(glued, bytes));
+}
+
 TEST(EtArgs, FilePathsNeverLookLikeOptions) {
     EXPECT_EQ(EtFileArg("-x.jpg"), "./-x.jpg");
     EXPECT_EQ(EtFileArg("/a/-x.jpg"), "/a/-x.jpg");

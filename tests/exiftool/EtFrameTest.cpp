@@ -4,19 +4,25 @@
 #include "core/wxQVO.h"
 #include "exiftool/EtChildProcess.h"
 #include "exiftool/EtOptions.h"
+#include "exiftool/EtRunOnce.h"
+#include "exiftool/wxQvoEtFrame.h"
 #include "mainframe/MyFrame.h"
 
 #include "EtTestUtil.h"
 #include "core/FrameTestDefaults.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/init.h>
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/propgrid/manager.h>
 #include <wx/statusbr.h>
 
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <wx/stopwatch.h>
 #include <signal.h>
 
 namespace {
@@ -154,15 +160,20 @@ TEST(EtFrame, SwitchesKeepTheirStateAcrossARestart) {
     g_iniPrefs = saved;
 }
 
+// The Exiftool page with `img` as the open image and its target box checked.
+void OpenForThePage(Fixture& f, const wxString& img) {
+    f.frame->m_bImageOpen = true;
+    g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal = img;
+    f.frame->m_checkBoxTargetCurrent->SetValue(true);
+}
+
 TEST(EtFrame, TheExiftoolPageRunsTheTypedArgumentsWithoutAShell) {
     const wxString dir = testsupport::MakeTempDir();
     const wxString img = ettest::MakeTaggedJpeg(dir, wxString(L"a b \u00e9 '$(x)'.jpg"));
     ASSERT_FALSE(img.empty());
     Fixture f;
     ASSERT_TRUE(f.frame);
-    f.frame->m_bImageOpen = true;
-    g_iniPrefs.data[IE_LAST_IMAGE_FILE].dataCurrent.wsVal = img;
-    f.frame->m_checkBoxTargetCurrent->SetValue(true);
+    OpenForThePage(f, img);
     f.frame->m_textCtrlEtCommand->SetValue("-s3 -FileName -Artist");
     wxCommandEvent ev(wxEVT_BUTTON);
     f.frame->OnExiftoolExecute(ev);
@@ -184,6 +195,25 @@ TEST(EtFrame, TheExiftoolPageRunsTheTypedArgumentsWithoutAShell) {
     wxCommandEvent clear(wxEVT_MENU, 1042);
     f.frame->OnMenuClearExiftoolOutput(clear);
     EXPECT_TRUE(f.frame->m_textCtrlEtOutput->IsEmpty());
+}
+
+TEST(EtFrame, TheExiftoolPageNeverWaitsForInputThatCannotCome) {
+    const wxString img = ettest::MakeTaggedJpeg(testsupport::MakeTempDir());
+    ASSERT_FALSE(img.empty());
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    OpenForThePage(f, img);
+    // "-@ -" reads more arguments from the input, a lone "-" an image.
+    for (const char* typed : {"-@ - -s3 -Artist", "-s3 -Artist -"}) {
+        SCOPED_TRACE(typed);
+        f.frame->m_textCtrlEtCommand->SetValue(typed);
+        wxCommandEvent ev(wxEVT_BUTTON);
+        wxStopWatch sw;
+        f.frame->OnExiftoolExecute(ev);
+        EXPECT_LT(sw.Time(), 20000);
+        EXPECT_TRUE(f.frame->m_textCtrlEtOutput->GetValue().Contains("Ann Example"))
+            << f.frame->m_textCtrlEtOutput->GetValue().utf8_string();
+    }
 }
 
 TEST(EtFrame, OneShotRunsShowOutputAndErrorsUnderTheirHeaders) {
@@ -243,29 +273,178 @@ TEST(EtFrame, IptcCharsetToolsAndCleanup) {
               "Cleanup");
 }
 
-TEST(EtFrame, AChildThatDiesIsNoticedAndForgotten) {
-    const wxString exe =
-        ettest::WriteStayOpenStandIn(testsupport::MakeTempDir() + "/die.sh", "      exit 3");
+// A stand-in that misbehaves (`fault`, shell code) at its first request of
+// the whole test, marked by a flag file, and answers well ever after; the
+// configured ExifTool, so that a new child is this stand-in again.
+wxString OnceFaultyStandIn(const std::string& fault) {
+    const wxString dir = testsupport::MakeTempDir();
+    const std::string flag = (dir + "/faulted").utf8_string();
+    const wxString exe = ettest::WriteStayOpenStandIn(
+        dir + "/once.sh", "      if [ ! -e '" + flag + "' ]; then : > '" + flag + "'; " + fault + "; fi\n" +
+                              "      printf -- '---- IFD0 ----\\nArtist                          : Good Answer\\n'\n" +
+                              ettest::StandInAnswer("---- File ----"));
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = exe;
+    return exe;
+}
+
+struct RequestTimeout {
+    explicit RequestTimeout(int ms) { EtSetRequestTimeoutMs(ms); }
+    ~RequestTimeout() {
+        EtSetRequestTimeoutMs(EtChannel::kDefaultTimeoutMs);
+        g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = "/usr/bin/exiftool";
+    }
+};
+
+bool Logged(const wxArrayString& records, const wxString& part) {
+    for (const auto& r : records)
+        if (r.Contains(part)) return true;
+    return false;
+}
+
+TEST(EtFrame, AChildThatDiesIsReplacedAtTheNextRequest) {
+    RequestTimeout restore(EtChannel::kDefaultTimeoutMs);
+    const wxString exe = OnceFaultyStandIn("exit 3");
     Fixture f(exe);
     ASSERT_TRUE(f.frame);
+    const long first = f.pid;
     g_log->errors.clear();
+    g_log->all.clear();
     f.frame->QueryImageMetadata("/x.jpg");
     EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool\n"));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return f.frame->m_pEtProcess == nullptr; }, 10000));
     EXPECT_EQ(f.frame->m_pEtOutputStream, nullptr);
-    EXPECT_EQ(f.frame->m_pEtInputStream, nullptr);
-    EXPECT_EQ(f.frame->m_pEtErrorStream, nullptr);
     EXPECT_EQ(wxGetApp().m_pProcess, nullptr);
-    bool logged = false;
-    for (const auto& e : g_log->errors) logged = logged || e.EndsWith("ExifTool ended unexpectedly");
-    EXPECT_TRUE(logged);
-    // Later requests report instead of touching freed memory.
+    EXPECT_TRUE(Logged(g_log->errors, "ExifTool ended unexpectedly"));
+
+    // The next image gets its answer from a new child; that is logged.
     f.frame->m_textCtrlLog->Clear();
     f.frame->QueryImageMetadata("/x.jpg");
-    EXPECT_EQ(f.Log(), "*** No data received from Exiftool\n");
+    EXPECT_TRUE(f.Log().Contains("Artist                          : Good Answer\n")) << f.Log().utf8_string();
+    ASSERT_NE(f.frame->m_pEtProcess, nullptr);
+    EXPECT_NE(f.frame->m_pEtProcess->GetPid(), first);
+    EXPECT_EQ(wxGetApp().m_pProcess, f.frame->m_pEtProcess);
+    EXPECT_TRUE(Logged(g_log->all, "a new one was started"));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+    f.pid = f.frame->m_pEtProcess->GetPid();
+    wxArrayString out, err;
+    f.frame->RunExiftoolDirectGetStreams(wxArrayString(1, "-ver"), out, err);
+    EXPECT_FALSE(out.empty());
+}
+
+TEST(EtFrame, AChildThatCannotBeStartedAgainIsReportedByABoxOnce) {
+    RequestTimeout restore(EtChannel::kDefaultTimeoutMs);
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    testsupport::Boxes().Clear();
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = testsupport::TestRoot() + "/removed/exiftool";
+    ASSERT_EQ(wxKill(f.pid, wxSIGKILL), 0);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return f.frame->m_pEtProcess == nullptr; }, 10000));
+    f.frame->QueryImageMetadata("/x.jpg");
+    EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool\n"));
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("ExifTool could not be started again"));
+    f.frame->QueryImageMetadata("/x.jpg");
     wxArrayString out, err;
     f.frame->RunExiftoolDirectGetStreams(wxArrayString(1, "-ver"), out, err);
     EXPECT_TRUE(out.empty());
+    EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);  // not again at every request
+}
+
+TEST(EtFrame, AHungOrStoppedChildIsEndedAfterOneTimeOutAndReplaced) {
+    const wxString img = ettest::MakeTaggedJpeg(testsupport::MakeTempDir());
+    ASSERT_FALSE(img.empty());
+    struct Case {
+        const char* what;
+        std::function<wxString()> exe;       // the child to start
+        std::function<void(long)> fault;     // done to it before the first request
+        const char* answer;                  // a line of the good answer
+    } cases[] = {
+        {"hanging stand-in", [] { return OnceFaultyStandIn("sleep 60"); }, [](long) {},
+         "Artist                          : Good Answer"},
+        {"stopped ExifTool", [] { return wxString("/usr/bin/exiftool"); },
+         [](long pid) { kill(pid, SIGSTOP); }, "Artist                          : Ann Example"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RequestTimeout fast(400);
+        const wxString exe = c.exe();
+        g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = exe;
+        Fixture f(exe);
+        ASSERT_TRUE(f.frame);
+        const long first = f.pid;
+        c.fault(first);
+        testsupport::Boxes().Clear();
+        wxStopWatch sw;
+        f.frame->QueryImageMetadata(img);
+        EXPECT_LT(sw.Time(), 5000);
+        EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool\n"));
+        ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+        EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("ExifTool gave no answer within 1 seconds"))
+            << testsupport::Boxes().seen[0].message;
+        EXPECT_EQ(f.frame->m_pEtProcess, nullptr);
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(first); }, 5000));
+
+        // The new child may take its time to start on a busy machine.
+        EtSetRequestTimeoutMs(EtChannel::kDefaultTimeoutMs);
+        f.frame->m_textCtrlLog->Clear();
+        f.frame->QueryImageMetadata(img);
+        EXPECT_TRUE(f.Log().Contains(c.answer)) << f.Log().utf8_string();
+        ASSERT_NE(f.frame->m_pEtProcess, nullptr);
+        f.pid = f.frame->m_pEtProcess->GetPid();
+        EXPECT_NE(f.pid, first);
+        EXPECT_EQ(testsupport::Boxes().seen.size(), 1u);  // told once
+    }
+}
+
+// The listed name of the only file in `dir`, as the toolkit reads it.
+wxString ListedName(const wxString& dir, const wxString& spec) {
+    wxDir d(dir);
+    wxString name;
+    return d.GetFirst(&name, spec, wxDIR_FILES) ? dir + "/" + name : wxString();
+}
+
+TEST(EtFrame, ANameThatIsNotUtf8ReachesExifToolAsTheFilesOwnBytes) {
+    const wxString base = testsupport::MakeTempDir();
+    const wxString dir = base + "/a", otherDir = base + "/b";
+    wxMkdir(dir);
+    wxMkdir(otherDir);
+    // The file named by bytes that are not UTF-8, and a file named by the
+    // bytes of the toolkit's private mapping of that name.
+    ettest::MakeTaggedJpeg(dir, "own.jpg");
+    ettest::MakeTaggedJpeg(dir, "other.jpg");
+    testsupport::Exiftool({"-overwrite_original", "-Artist=Own Bytes", dir + "/own.jpg"});
+    testsupport::Exiftool({"-overwrite_original", "-Artist=Mapped Bytes", dir + "/other.jpg"});
+    const std::string own = (dir + "/").utf8_string() + "\xff\xfe.jpg";
+    ASSERT_EQ(::rename((dir + "/own.jpg").utf8_string().c_str(), own.c_str()), 0);
+    const wxString listed = ListedName(dir, "*");
+    ASSERT_FALSE(listed.empty());
+    ASSERT_EQ(std::string(listed.fn_str()), own);
+    ASSERT_EQ(::rename((dir + "/other.jpg").utf8_string().c_str(), listed.utf8_str().data()), 0);
+
+    Fixture f;
+    ASSERT_TRUE(f.frame);
+    f.frame->m_textCtrlLog->Clear();
+    f.frame->QueryImageMetadata(listed);
+    const wxString log = f.Log();
+    EXPECT_TRUE(log.Contains("Artist                          : Own Bytes")) << log.utf8_string();
+    EXPECT_FALSE(log.Contains("Mapped Bytes"));
+    // A one-shot run's argument vector carries the same bytes.
+    EtRunResult r = EtRunOnce({"/usr/bin/exiftool", "-s3", "-Artist", listed});
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0], "Own Bytes");
+
+    // A name that cannot be carried unchanged is refused with a notice.
+    wxString glued = listed;
+    glued.Replace(wxUniChar(0x1000FF), wxUniChar(0x1000C3));
+    glued.Replace(wxUniChar(0x1000FE), wxUniChar(0x1000A9));
+    ASSERT_NE(glued, listed);
+    testsupport::Boxes().Clear();
+    f.frame->m_textCtrlLog->Clear();
+    f.frame->QueryImageMetadata(glued);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("This cannot be passed to ExifTool unchanged"));
+    EXPECT_FALSE(f.Log().Contains("Artist"));
+    EXPECT_EQ(EtRunOnce({"/usr/bin/exiftool", "-s3", "-Artist", glued}).status, EtRunResult::BadArgument);
 }
 
 TEST(EtFrame, ListTextAndPipedRequestsOfTheStayOpenChild) {

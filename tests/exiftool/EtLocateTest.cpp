@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -12,7 +13,11 @@ struct FakeWorld {
     std::map<wxString, wxString> vars;
     std::set<wxString> dirs, files, executables;
     bool probeOk = true;
+    bool probeNoAnswer = false;
+    // The answer to the first dialog; later ones take `later` in turn, then Exit.
     EtLocateChoice choice;
+    std::vector<EtLocateChoice> later;
+    std::vector<wxString> told;
     int asked = 0, gaveUp = 0, warned = 0;
     wxString askedLabel, askedSearched, probedExe;
 
@@ -27,17 +32,21 @@ struct FakeWorld {
         e.isDir = [this](const wxString& p) { return dirs.count(p) > 0; };
         e.fileExists = [this](const wxString& p) { return files.count(p) > 0 || executables.count(p) > 0; };
         e.isExecutableFile = [this](const wxString& p) { return executables.count(p) > 0; };
-        e.probe = [this](const wxString& exe, wxString* err) {
+        e.probe = [this](const wxString& exe, wxString* err, bool* noAnswer) {
             probedExe = exe;
-            if (!probeOk) *err = "Error: broken";
+            if (!probeOk) *err = probeNoAnswer ? "no answer" : "Error: broken";
+            *noAnswer = !probeOk && probeNoAnswer;
             return probeOk;
         };
         e.ask = [this](const wxString& label, const wxString& searched) {
             ++asked;
             askedLabel = label;
             askedSearched = searched;
-            return choice;
+            if (asked == 1) return choice;
+            const size_t i = size_t(asked - 2);
+            return i < later.size() ? later[i] : EtLocateChoice{EtLocateChoice::Exit, ""};
         };
+        e.tell = [this](const wxString& m) { told.push_back(m); };
         e.giveUp = [this] { ++gaveUp; };
         e.warn = [this](const wxString&) { ++warned; };
         return e;
@@ -132,8 +141,6 @@ TEST(EtLocate, TheDialogsChoices) {
         {{EtLocateChoice::Exit, ""}, false},
         {{EtLocateChoice::ChooserCancelled, ""}, false},
         {{EtLocateChoice::Chosen, "/chosen/tool"}, true},
-        {{EtLocateChoice::Chosen, "/chosen/not-executable"}, false},
-        {{EtLocateChoice::Chosen, "relative/tool"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice.file.utf8_string());
@@ -153,6 +160,60 @@ TEST(EtLocate, TheDialogsChoices) {
             EXPECT_EQ(o.path, c.choice.file);
         }
     }
+}
+
+TEST(EtLocate, AChoiceThatCannotRunIsSaidAndTheDialogComesAgain) {
+    for (const wxString bad : {"/chosen/not-executable", "relative/tool"}) {
+        SCOPED_TRACE(bad.utf8_string());
+        FakeWorld w;
+        w.executables = {"/chosen/tool", "relative/tool"};
+        w.files = {"/chosen/not-executable"};
+        w.choice = {EtLocateChoice::Chosen, bad};
+        w.later = {{EtLocateChoice::Chosen, "/chosen/tool"}};
+        EtLocateOutcome o = EtLocateExiftool("/moved/away/exiftool", w.Env());
+        ASSERT_EQ(w.told.size(), 1u);
+        EXPECT_TRUE(w.told[0].StartsWith(bad + "\nis not an executable file")) << w.told[0];
+        EXPECT_EQ(w.asked, 2);
+        EXPECT_TRUE(o.found);
+        EXPECT_EQ(o.path, "/chosen/tool");
+        EXPECT_EQ(w.gaveUp, 0);
+    }
+    // Refused again, then Exit: the program ends as after Exit.
+    FakeWorld w;
+    w.files = {"/chosen/not-executable"};
+    w.choice = {EtLocateChoice::Chosen, "/chosen/not-executable"};
+    w.later = {w.choice};
+    EtLocateOutcome o = EtLocateExiftool("/moved/away/exiftool", w.Env());
+    EXPECT_EQ(w.told.size(), 2u);
+    EXPECT_EQ(w.asked, 3);
+    EXPECT_FALSE(o.found);
+    EXPECT_EQ(w.gaveUp, 1);
+}
+
+TEST(EtLocate, AConfiguredExifToolThatGivesNoAnswerIsReportedAndTheUserAsked) {
+    FakeWorld w;
+    w.files = {"/conf/exiftool"};
+    w.executables = {"/other/exiftool"};
+    w.probeOk = false;
+    w.probeNoAnswer = true;
+    w.choice = {EtLocateChoice::Chosen, "/other/exiftool"};
+    EtLocateOutcome o = EtLocateExiftool("/conf/exiftool", w.Env());
+    EXPECT_TRUE(o.probed);
+    ASSERT_EQ(w.told.size(), 1u);
+    EXPECT_TRUE(w.told[0].Contains("/conf/exiftool")) << w.told[0];
+    EXPECT_TRUE(w.told[0].Contains("no answer")) << w.told[0];
+    EXPECT_EQ(w.asked, 1);
+    EXPECT_TRUE(o.found);
+    EXPECT_EQ(o.path, "/other/exiftool");
+
+    // Exit there ends the program through the exit routine.
+    FakeWorld e = w;
+    e.told.clear();
+    e.asked = 0;
+    e.choice = {EtLocateChoice::Exit, ""};
+    o = EtLocateExiftool("/conf/exiftool", e.Env());
+    EXPECT_FALSE(o.found);
+    EXPECT_EQ(e.gaveUp, 1);
 }
 
 TEST(EtLocate, ARelativeConfiguredPathIsNeverRun) {

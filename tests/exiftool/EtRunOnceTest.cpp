@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <csignal>
+#include <signal.h>
 
 namespace {
 
@@ -46,6 +51,114 @@ TEST(EtRunOnce, ANonZeroExitCodeIsReportedAsItIs) {
     EXPECT_EQ(r.err[0], "two words");
 }
 
+// The run's process is gone, its end collected.
+bool Gone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0; }
+
+TEST(EtRunOnce, TheChildsInputIsEmptyAndClosed) {
+    // "-@ -" reads arguments from standard input, a lone "-" the image:
+    // both end at once instead of waiting for input that never comes.
+    const wxString img = ettest::MakeTaggedJpeg(testsupport::MakeTempDir());
+    ASSERT_FALSE(img.empty());
+    EtRunOptions limit;
+    limit.timeoutMs = 20000;
+    EtRunResult r = EtRunOnce({"/usr/bin/exiftool", "-@", "-", "-s3", "-Artist", img}, limit);
+    EXPECT_EQ(r.status, EtRunResult::Exited);
+    EXPECT_EQ(r.exitCode, 0);
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0], "Ann Example");
+    r = EtRunOnce({"/usr/bin/exiftool", "-"}, limit);
+    EXPECT_EQ(r.status, EtRunResult::Exited);
+    const wxString exe = ettest::WriteScript(testsupport::MakeTempDir() + "/cat.sh", "cat; echo done\n");
+    r = EtRunOnce({exe}, limit);
+    EXPECT_EQ(r.status, EtRunResult::Exited);
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0], "done");
+}
+
+TEST(EtRunOnce, ARunPastItsTimeOutOrCancelledIsKilled) {
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString pidFile = dir + "/pid";
+    const wxString exe = ettest::WriteScript(dir + "/hang.sh", "echo $$ > '" + pidFile.utf8_string() +
+                                                                   "'; echo started; exec sleep 60\n");
+    EtRunOptions o;
+    o.timeoutMs = 2000;  // room for the script to start on a busy machine
+    wxStopWatch sw;
+    EtRunResult r = EtRunOnce({exe}, o);
+    EXPECT_GE(sw.Time(), 2000);
+    EXPECT_LT(sw.Time(), 10000);
+    EXPECT_EQ(r.status, EtRunResult::TimedOut);
+    EXPECT_EQ(r.exitCode, -1);
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0], "started");
+    long pid = 0;
+    ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
+
+    wxRemoveFile(pidFile);
+    EtRunOptions c;
+    // As soon as it runs (its id written).
+    c.cancelled = [&] { return testsupport::ReadFile(pidFile).EndsWith("\n"); };
+    sw.Start();
+    r = EtRunOnce({exe}, c);
+    EXPECT_LT(sw.Time(), 10000);
+    EXPECT_EQ(r.status, EtRunResult::Cancelled);
+    ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
+}
+
+TEST(EtRunOnce, ChildrenGetAnInstalledLocaleWhenTheUsersIsMissing) {
+    wxString before;
+    const bool had = wxGetEnv("LC_ALL", &before);
+    wxSetEnv("LC_ALL", "xx_XX.UTF-8");
+    EtRunResult r = EtRunOnce({"/usr/bin/exiftool", "-ver"});
+    const wxString shown = ettest::WriteScript(testsupport::MakeTempDir() + "/env.sh", "echo \"$LC_ALL\"\n");
+    EtRunResult env = EtRunOnce({shown});
+    if (had)
+        wxSetEnv("LC_ALL", before);
+    else
+        wxUnsetEnv("LC_ALL");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.err.empty()) << r.err[0];
+    ASSERT_EQ(env.out.size(), 1u);
+    EXPECT_EQ(env.out[0], "C.UTF-8");
+    // An installed locale reaches the child as it is.
+    wxSetEnv("LC_ALL", "C.UTF-8");
+    EXPECT_EQ(EtChildEnv(), nullptr);
+    if (had)
+        wxSetEnv("LC_ALL", before);
+    else
+        wxUnsetEnv("LC_ALL");
+}
+
+TEST(EtProbe, WarningsOfAWorkingExifToolAreNoFailure) {
+    const wxString exe = ettest::WriteScript(
+        testsupport::MakeTempDir() + "/warn.sh",
+        "echo 'perl: warning: Setting locale failed.' >&2\n"
+        "[ \"$1\" = -ver ] && { echo 12.57; exit 0; }; echo 'Copyright : Maker'\n");
+    wxString version = "0.0", packager, error;
+    EXPECT_TRUE(EtProbeVersion(exe, &version, &packager, &error, "Default"));
+    EXPECT_EQ(version, "12.57");
+    EXPECT_EQ(packager, "Maker");
+    EXPECT_TRUE(error.empty());
+}
+
+TEST(EtProbe, AnExifToolThatNeverAnswersEndsAfterTheTimeOut) {
+    const wxString exe = ettest::WriteScript(testsupport::MakeTempDir() + "/mute.sh", "exec sleep 60\n");
+    const int before = EtProbeTimeoutMs();
+    EtSetProbeTimeoutMs(300);
+    wxString version = "0.0", error;
+    bool noAnswer = false;
+    wxStopWatch sw;
+    const bool ok = EtProbeVersion(exe, &version, nullptr, &error, "Default", &noAnswer);
+    EtSetProbeTimeoutMs(before);
+    EXPECT_FALSE(ok);
+    EXPECT_LT(sw.Time(), 5000);
+    EXPECT_TRUE(noAnswer);
+    EXPECT_EQ(version, "0.0");
+    EXPECT_TRUE(error.StartsWith("ExifTool gave no answer within")) << error;
+    EXPECT_EQ(before, 30000);
+}
+
 TEST(EtProbe, RealExifToolGivesItsVersionAndTheDefaultPackager) {
     wxString version = "0.0", packager, error;
     ASSERT_TRUE(EtProbeVersion("/usr/bin/exiftool", &version, &packager, &error, "Default"));
@@ -67,6 +180,7 @@ TEST(EtProbe, StandInsCoverTheOtherAnswers) {
          "Someone Else", ""},
         {"[ \"$1\" = -ver ] && { echo 12.99; exit 0; }; echo 'no colon here'", true, "12.99", "Default", ""},
         {"echo 'Error: broken install' >&2; exit 1", false, "0.0", "", "Error: broken install"},
+        {"echo 12.99; echo 'Error: broken install' >&2; exit 1", false, "0.0", "", "Error: broken install"},
         {"exit 0", false, "0.0", "", "ExifTool gave no version"},
     };
     int i = 0;

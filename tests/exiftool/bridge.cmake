@@ -22,3 +22,11 @@ wxqvo_add_test(test_exiftool_frame
 wxqvo_add_test(test_exiftool_dialog
   SOURCES EtPathDialogTest.cpp
 )
+
+# The lookup and version probe inside the real start-up: a hanging or
+# warning ExifTool, a chosen file that cannot run.
+wxqvo_add_test(test_exiftool_startup
+  SOURCES ${CMAKE_SOURCE_DIR}/tests/support/AppTestMain.cpp EtStartUpTest.cpp
+  OWN_MAIN NEEDS_EXE
+)
+wxqvo_add_version_record(test_exiftool_startup)
