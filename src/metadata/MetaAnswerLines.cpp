@@ -77,11 +77,15 @@ bool MetaIsListTag(const wxString& tagName) {
 
 wxArrayString MetaSplitListValue(const wxString& value, const wxString& separators) {
     wxArrayString items;
-    if (value.find(',') == wxString::npos) {
+    if (value.find_first_of(separators) == wxString::npos) {
         items.Add(value);
         return items;
     }
     wxStringTokenizer tok(value, separators, wxTOKEN_DEFAULT);
     while (tok.HasMoreTokens()) items.Add(tok.GetNextToken());
     return items;
+}
+
+wxString MetaListJoinText(const wxString& separators) {
+    return separators.empty() ? wxString() : wxString(separators[0]);
 }

@@ -6,6 +6,7 @@
 #include "exiftool/wxQvoEtFrame.h"
 #include "mainframe/MyFrame.h"
 #include "platform/ReplaceFile.h"
+#include "metadata/MetaPropGridFill.h"
 #include "metadata/MetaWriteArgs.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateTemp.h"
@@ -63,7 +64,8 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
     WsWriteOptions options;
     options.noBackup = Checked(m_menuItemNoBackup);
     options.keepModDate = Checked(m_menuItemKeepModDate);
-    options.separator = Pref(IE_LIST_ROW_SEPARATOR).dataCurrent.wsVal;
+    // The separator the page was split at (the query joined lists with it).
+    options.separator = MetaPagePrefsFromIni().listSeparators;
     const WsArgFile args = WsBuildWriteArgFile(WsCollectWriteRows(page, g_workspaceEntries), options);
     if (args.valueLines == 0) {
         for (const wxString& note : args.notes) wxLogMessage("%s", note);

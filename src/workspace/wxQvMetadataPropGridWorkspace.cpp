@@ -55,6 +55,13 @@ void AddTree(wxPropertyGridPage* page, wxPGProperty* row, const wxString& value,
     }
 }
 
+// The items of a list as ExifTool joined them: the raw value without the
+// one blank the answer line puts after its ":", so that the first item is
+// what the image holds (a blank of its own stays).
+wxString ListText(const WsTagLine& t) {
+    return t.rawValue.StartsWith(" ") ? t.rawValue.Mid(1) : t.rawValue;
+}
+
 void CollectDescendants(wxPGProperty* p, std::vector<wxPGProperty*>& out) {
     for (unsigned int i = 0; i < p->GetChildCount(); ++i) {
         wxPGProperty* c = p->Item(i);
@@ -199,10 +206,10 @@ void WsFillPageValues(wxPropertyGridManager* mgr, wxPropertyGridPage* page,
                 AddTree(page, row, t.value, separators);
             } else {
                 wxASSERT( wsRenderAs.IsSameAs( "L" ) );
-                SetList(page, row, WsSplitList(t.rawValue, separators));
+                SetList(page, row, WsSplitList(ListText(t), separators));
             }
         } else if (t.tag.Lower() == "keywords" || t.tag.Lower() == "subject") {
-            SetList(page, row, WsSplitList(t.rawValue, separators));
+            SetList(page, row, WsSplitList(ListText(t), separators));
         }
     }
 }

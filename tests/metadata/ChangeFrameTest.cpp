@@ -355,6 +355,54 @@ TEST_F(ChangeFrame, AddingAPersonKeepsThePeopleThatWereThere) {
     EXPECT_EQ(after, before);
 }
 
+// The list separator the user chose is what the page splits at and what the
+// write sends: people whose names hold blanks, commas or a leading blank
+// are read as separate items and come back as separate items after one is
+// added, whichever separator is chosen.
+TEST_F(ChangeFrame, PeopleReadWithTheChosenSeparatorAreWrittenBackAsSeparateItems) {
+    struct Case {
+        const char* separator;
+        std::vector<const char*> people;
+    };
+    const Case cases[] = {
+        {"|", {"Ann", "Smith, John", " Cy"}},
+        {"~", {"Ann", "Smith, John"}},
+        {",", {"Ann", "Bob Smith", " Cy"}},
+    };
+    UseWorkspace({Entry("PersonInImage", "XMP-iptcExt", "Bag")});
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.separator);
+        Pref(IE_LIST_ROW_SEPARATOR) = c.separator;
+        const wxString img = dir + wxString::Format("/people%d.jpg", n++);
+        ASSERT_TRUE(testsupport::MakeImage(img));
+        std::vector<wxString> args{"-q", "-overwrite_original"};
+        for (const char* p : c.people) args.push_back(wxString("-XMP-iptcExt:PersonInImage=") + p);
+        args.push_back(img);
+        ASSERT_EQ(testsupport::Exiftool(args).exitCode, 0);
+        auto before = Tags(img);
+
+        frame->OpenImageFile(img);
+        wxArrayString people = Row("PersonInImage")->GetValue().GetArrayString();
+        ASSERT_EQ(people.size(), c.people.size()) << wxJoin(people, '/').utf8_string();
+        for (size_t i = 0; i < people.size(); ++i) EXPECT_EQ(people[i], c.people[i]);
+        people.Add("Dee");
+        Change("PersonInImage", people);
+        Press(Peer::Write(frame));
+        EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+
+        std::string expected = "[";
+        for (const char* p : c.people) expected += std::string("\"") + p + "\",";
+        expected += "\"Dee\"]";
+        auto after = Tags(img);
+        EXPECT_EQ(after["XMP-iptcExt:PersonInImage"], expected);
+        before.erase("XMP-iptcExt:PersonInImage");
+        after.erase("XMP-iptcExt:PersonInImage");
+        EXPECT_EQ(after, before);
+    }
+    Pref(IE_LIST_ROW_SEPARATOR) = ",";
+}
+
 // Writes each value into the Title row of the image and checks that it
 // lands literally, nothing else changes and nothing runs.
 void ChangeFrame::WriteEachLiterally(const wxString& img, const std::vector<wxString>& values) {

@@ -97,12 +97,21 @@ TEST(MetaAnswerLines, RowNamesSuffixesAndListTags) {
     EXPECT_FALSE(MetaIsListTag("HierarchicalSubject"));
 }
 
+TEST(MetaAnswerLines, ListsAreJoinedWithTheFirstSeparator) {
+    EXPECT_EQ(MetaListJoinText("|"), "|");
+    EXPECT_EQ(MetaListJoinText("~|"), "~");
+    EXPECT_EQ(MetaListJoinText(" "), " ");
+    EXPECT_EQ(MetaListJoinText(""), "");
+}
+
 TEST(MetaAnswerLines, ListValuesSplitLikeTheTokenizer) {
     struct { const char* value; const char* seps; std::vector<const char*> items; } cases[] = {
         {"red, green", ",", {"red", " green"}},
         {"red, green", "|", {"red, green"}},
         {"red", ",", {"red"}},
-        {"red|green", "|", {"red|green"}},  // no comma: one element
+        {"red|green", "|", {"red", "green"}},  // lists come joined with the separator
+        {"Smith, John|Ann", "|", {"Smith, John", "Ann"}},
+        {"red~green", "|~", {"red", "green"}},
         {"a,,b", ",", {"a", "", "b"}},
         {"a,b,", ",", {"a", "b"}},
         {"a, b,  c", " ", {"a,", "b,", "c"}},  // white space: runs are one
