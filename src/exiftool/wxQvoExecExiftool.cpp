@@ -96,6 +96,9 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
     for (const auto& o : options) SendToExiftool(o + "\n", m_textCtrlDoSend);
     SendToExiftool("-g1\n", m_textCtrlDoSend);
     SendToExiftool("-s\n", m_textCtrlDoSend);
+    // Line breaks, tabs and backslashes come as C escapes, not as "." in
+    // their place, so that a value is shown (and written back) as it is.
+    SendToExiftool("-ec\n", m_textCtrlDoSend);
     // Lists joined with the separator the pages split at and the write
     // sends, so that an item is read, shown and written back as one item.
     const wxString join = MetaListJoinText(MetaPagePrefsFromIni().listSeparators);

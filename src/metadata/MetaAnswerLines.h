@@ -58,3 +58,8 @@ wxArrayString MetaSplitListValue(const wxString& value, const wxString& separato
 // separator); empty when `separators` is. Without it ExifTool joins with
 // ", ", which a name such as "Smith, John" holds too.
 wxString MetaListJoinText(const wxString& separators);
+
+// A value as the image holds it, from the text ExifTool wrote for it with
+// "-ec": "\n", "\r", "\t", "\\" and "\xHH" (but "\x00") become the
+// characters they stand for; any other backslash stays as it is.
+wxString MetaUnescapeValue(const wxString& text);

@@ -403,6 +403,38 @@ TEST_F(ChangeFrame, PeopleReadWithTheChosenSeparatorAreWrittenBackAsSeparateItem
     Pref(IE_LIST_ROW_SEPARATOR) = ",";
 }
 
+// A value with line breaks, tabs or backslashes is shown and edited as it
+// is: adding a word to it keeps everything else of it.
+TEST_F(ChangeFrame, EditingAMultiLineValueKeepsItsLineBreaks) {
+    const wxString img = dir + "/caption.jpg";
+    const wxString caption = "line one\nline two\twith tab\nC:\\dir\\";
+    ASSERT_TRUE(testsupport::MakeImage(img));
+    ASSERT_EQ(testsupport::Exiftool({"-q", "-overwrite_original", "-XMP-dc:Description=" + caption,
+                                     "-XMP-iptcExt:PersonInImage=Ann\\Bo\nCy", "-XMP-dc:Title=t", img})
+                  .exitCode,
+              0);
+    UseWorkspace({Entry("Description", "XMP-dc", "LangAlt"), Entry("PersonInImage", "XMP-iptcExt", "Bag")});
+    auto before = Tags(img);
+    frame->OpenImageFile(img);
+    ASSERT_EQ(Row("Description")->GetValue().GetString(), caption);
+    wxArrayString people = Row("PersonInImage")->GetValue().GetArrayString();
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_EQ(people[0], "Ann\\Bo\nCy");
+    Change("Description", caption + " (edited)");
+    people.Add("Dee");
+    Change("PersonInImage", people);
+    Press(Peer::Write(frame));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+    EXPECT_EQ(Raw(img, "XMP-dc:Description"), (caption + " (edited)").utf8_string());
+    auto after = Tags(img);
+    EXPECT_EQ(after["XMP-iptcExt:PersonInImage"], "[\"Ann\\\\Bo\\nCy\",\"Dee\"]");
+    for (const char* t : {"XMP-dc:Description", "XMP-iptcExt:PersonInImage"}) {
+        before.erase(t);
+        after.erase(t);
+    }
+    EXPECT_EQ(after, before);
+}
+
 // Writes each value into the Title row of the image and checks that it
 // lands literally, nothing else changes and nothing runs.
 void ChangeFrame::WriteEachLiterally(const wxString& img, const std::vector<wxString>& values) {
