@@ -337,6 +337,24 @@ TEST_F(ChangeFrame, AChangedRowThatCannotBeWrittenIsShownWhileTheOthersAreWritte
     EXPECT_TRUE(testsupport::Boxes().seen[0].message.Contains("'Keywords' is a list")) << BoxTexts().utf8_string();
 }
 
+// ExifTool writes the values it can and only warns about the others: the
+// user is told which value did not go in.
+TEST_F(ChangeFrame, AValueExifToolRefusesWhileWritingTheOthersIsShown) {
+    const wxString img = dir + "/warned.jpg";
+    ASSERT_TRUE(TagRichJpeg(img));
+    UseWorkspace({Entry("Title", "XMP-dc", "LangAlt"), Entry("DateTimeOriginal", "ExifIFD", "Date")});
+    frame->OpenImageFile(img);
+    Change("Title", "New");
+    Change("DateTimeOriginal", "yesterday");
+    Press(Peer::Write(frame));
+    EXPECT_EQ(Raw(img, "XMP-dc:Title"), "New");
+    EXPECT_EQ(Raw(img, "ExifIFD:DateTimeOriginal"), "");
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.Contains("Warning: Invalid date/time")) << BoxTexts().utf8_string();
+    EXPECT_TRUE(Peer::Log(frame)->GetValue().Contains("Write error: Warning: Invalid date/time"));
+}
+
 TEST_F(ChangeFrame, AddingAPersonKeepsThePeopleThatWereThere) {
     const wxString img = dir + "/people.jpg";
     ASSERT_TRUE(TagRichJpeg(img));
