@@ -8,6 +8,8 @@
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
+#include "metadata/MetaAnswerLines.h"
+#include "metadata/MetaPropGridFill.h"
 #include "platform/MessageBox.h"
 
 #include <wx/filename.h>
@@ -105,6 +107,15 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
     for (const auto& o : options) SendToExiftool(o + "\n", m_textCtrlDoSend);
     SendToExiftool("-g1\n", m_textCtrlDoSend);
     SendToExiftool("-s\n", m_textCtrlDoSend);
+    // Line breaks, tabs and backslashes come as C escapes, not as "." in
+    // their place, so that a value is shown (and written back) as it is.
+    SendToExiftool("-ec\n", m_textCtrlDoSend);
+    // Lists joined with the separator the pages split at and the write
+    // sends, so that an item is read, shown and written back as one item.
+    const wxString join = MetaListJoinText(MetaPagePrefsFromIni().listSeparators);
+    std::string joinLine;
+    if (!join.empty() && EtEncodeArgLine(join, joinLine))
+        SendToExiftool("-sep\n" + wxString::FromUTF8(joinLine.data(), joinLine.size()), m_textCtrlDoSend);
     // The path line goes as its bytes (a name need not be valid UTF-8).
     if (EtEchoWrites() && m_textCtrlDoSend) m_textCtrlDoSend->AppendText(file + "\n");
     child->WriteBytes(fileLine, EtRequestTimeoutMs());

@@ -17,6 +17,10 @@ wxString TrimRight(const wxString& s) {
     return s.substr(0, n);
 }
 
+bool IsHexDigit(wxUniChar c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
 wxString TrimLeft(const wxString& s) {
     size_t i = 0;
     while (i < s.length() && IsAsciiSpace(s[i])) ++i;
@@ -77,11 +81,40 @@ bool MetaIsListTag(const wxString& tagName) {
 
 wxArrayString MetaSplitListValue(const wxString& value, const wxString& separators) {
     wxArrayString items;
-    if (value.find(',') == wxString::npos) {
+    if (value.find_first_of(separators) == wxString::npos) {
         items.Add(value);
         return items;
     }
     wxStringTokenizer tok(value, separators, wxTOKEN_DEFAULT);
     while (tok.HasMoreTokens()) items.Add(tok.GetNextToken());
     return items;
+}
+
+wxString MetaListJoinText(const wxString& separators) {
+    return separators.empty() ? wxString() : wxString(separators[0]);
+}
+
+wxString MetaUnescapeValue(const wxString& text) {
+    if (text.find('\\') == wxString::npos) return text;
+    wxString out;
+    out.reserve(text.length());
+    for (size_t i = 0; i < text.length(); ++i) {
+        const wxUniChar c = text[i];
+        const wxUniChar n = i + 1 < text.length() ? text[i + 1] : wxUniChar(0);
+        unsigned long code = 0;
+        if (c != '\\') {
+            out += c;
+        } else if (n == 'n' || n == 'r' || n == 't' || n == '\\') {
+            out += n == 'n' ? wxUniChar('\n') : n == 'r' ? wxUniChar('\r') : n == 't' ? wxUniChar('\t') : n;
+            ++i;
+        } else if (n == 'x' && i + 3 < text.length() && IsHexDigit(text[i + 2]) && IsHexDigit(text[i + 3]) &&
+                   text.Mid(i + 2, 2).ToULong(&code, 16) && code != 0) {
+            // A NUL is left written out: no text of the program can hold it.
+            out += wxUniChar(static_cast<wxUniChar::value_type>(code));
+            i += 3;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }

@@ -45,9 +45,21 @@ wxString MetaDupsSuffix(int n);
 // "PersonInImage" (case-sensitive).
 bool MetaIsListTag(const wxString& tagName);
 
-// The elements of a list value: without a comma the value is the only
-// element; with one it is split at every character of `separators` as the
-// toolkit's tokenizer does in its default mode (runs of white-space
-// separators count as one; otherwise empty elements between separators are
-// kept and nothing follows the last separator).
+// The elements of a list value: without any character of `separators` the
+// value is the only element; with one it is split at every character of
+// `separators` as the toolkit's tokenizer does in its default mode (runs of
+// white-space separators count as one; otherwise empty elements between
+// separators are kept and nothing follows the last separator).
 wxArrayString MetaSplitListValue(const wxString& value, const wxString& separators);
+
+// What the metadata query asks ExifTool to join list items with ("-sep"),
+// so that the pages cut a list at exactly the places where one item ends:
+// the first character of `separators` (each of its characters is one
+// separator); empty when `separators` is. Without it ExifTool joins with
+// ", ", which a name such as "Smith, John" holds too.
+wxString MetaListJoinText(const wxString& separators);
+
+// A value as the image holds it, from the text ExifTool wrote for it with
+// "-ec": "\n", "\r", "\t", "\\" and "\xHH" (but "\x00") become the
+// characters they stand for; any other backslash stays as it is.
+wxString MetaUnescapeValue(const wxString& text);

@@ -34,20 +34,6 @@ bool IsTreeEntry(const WorkspaceEntry& e) {
     return e.m_sEntryTypeString.m_wsName.Lower() == "bag" && e.m_sListOrTree.m_wsName == "T";
 }
 
-// An item as the fill cut it from an answer line "NAME : a, b" starts with
-// a blank that is not ExifTool's: the first after the line's ": ", the
-// others (cut at ",") after the ", " that joins the items. An item the user
-// left as the fill gave it goes out without that blank; one the user typed
-// goes out as typed.
-wxString UnjoinedItem(const wxString& item, const wxArrayString& filled, const wxString& separators) {
-    if (!item.StartsWith(" ")) return item;
-    if (!filled.empty() && filled[0] == item) return item.Mid(1);
-    if (!separators.Contains(",") || separators.Contains(" ")) return item;
-    for (size_t i = 1; i < filled.size(); ++i)
-        if (filled[i] == item) return item.Mid(1);
-    return item;
-}
-
 }  // namespace
 
 bool WsIsWritableTagName(const wxString& name) {
@@ -84,7 +70,7 @@ WsArgFile WsBuildWriteArgFile(const std::vector<WsWriteRow>& rows, const WsWrite
             }
             // An empty assignment after a real one would delete the whole list.
             for (const wxString& item : row.items)
-                if (!item.empty()) assignments.Add(UnjoinedItem(item, row.filledItems, options.separator));
+                if (!item.empty()) assignments.Add(item);
         } else if (!row.text.empty()) {
             assignments.Add(row.text);
         }
@@ -150,7 +136,6 @@ std::vector<WsWriteRow> WsCollectWriteRows(wxPropertyGridPage* page, const Works
             row.items = value.GetArrayString();
             const wxArrayString before = filled.IsNull() ? wxArrayString() : filled.GetArrayString();
             row.changed = !(row.items == before);
-            row.filledItems = before;
         } else if (value.GetType() == "string") {
             row.text = value.GetString();
             const wxString before = filled.IsNull() ? wxString() : filled.GetString();

@@ -19,7 +19,6 @@ struct WsWriteRow {
     bool isList = false;    // a list of texts (else a text)
     wxString text;          // the text of a text row
     wxArrayString items;    // the items of a list row
-    wxArrayString filledItems;  // the items the last fill put into a list row
     bool changed = false;   // differs from what the last fill (or reset) put in
     bool composed = false;  // a tree row, or a row under another row
     bool editable = false;  // an entry of this DisplayName exists and is Editable
@@ -49,9 +48,8 @@ bool WsIsWritableTagName(const wxString& name);
 // changed, of Editable entries, that are neither tree rows nor rows under
 // another row, give lines: a text row one "-NAME=TEXT" line when the text
 // is not empty, a list row named exactly "PersonInImage" one line per item
-// that is not empty. An item the user left as the fill gave it is sent
-// without the one blank that the answer line put before it (after its ": "
-// or, cut at ",", after the ", " that joins the items). Every line is encoded by EtEncodeArgFileLine, so no
+// that is not empty, as it stands (the fill gives the image's items
+// exactly). Every line is encoded by EtEncodeArgFileLine, so no
 // value can become a second argument; a row with a bad tag name or a value
 // that cannot be sent unchanged is left out with a note. The option lines
 // ("-overwrite_original", "-preserve", "-sep" and the separator) come

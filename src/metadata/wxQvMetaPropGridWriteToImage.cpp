@@ -6,6 +6,7 @@
 #include "exiftool/wxQvoEtFrame.h"
 #include "mainframe/MyFrame.h"
 #include "platform/ReplaceFile.h"
+#include "metadata/MetaPropGridFill.h"
 #include "metadata/MetaWriteArgs.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateTemp.h"
@@ -63,7 +64,8 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
     WsWriteOptions options;
     options.noBackup = Checked(m_menuItemNoBackup);
     options.keepModDate = Checked(m_menuItemKeepModDate);
-    options.separator = Pref(IE_LIST_ROW_SEPARATOR).dataCurrent.wsVal;
+    // The separator the page was split at (the query joined lists with it).
+    options.separator = MetaPagePrefsFromIni().listSeparators;
     const WsArgFile args = WsBuildWriteArgFile(WsCollectWriteRows(page, g_workspaceEntries), options);
     if (args.valueLines == 0) {
         for (const wxString& note : args.notes) wxLogMessage("%s", note);
@@ -117,10 +119,17 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
         for (const wxString& line : err) text += "\n" + line;
         if (code == -1) text += "\n" + _("ExifTool did not run.");
         ReportChangeFailure(text);
-    } else if (!args.notes.empty()) {
-        wxString text = _("Some of the values you changed were not written:");
-        for (const wxString& note : args.notes) text += "\n" + note;
-        ReportChangeFailure(text);
+    } else {
+        // ExifTool writes what it can and only warns about a value it
+        // refuses (a date it cannot read, a number that is none).
+        wxArrayString missed = args.notes;
+        for (const wxString& line : err)
+            if (line.StartsWith("Warning")) missed.Add(line);
+        if (!missed.empty()) {
+            wxString text = _("Some of the values you changed were not written:");
+            for (const wxString& note : missed) text += "\n" + note;
+            ReportChangeFailure(text);
+        }
     }
     if (Pref(IE_TEMP_FILES_DELETE).dataCurrent.bVal) wxRemoveFile(argsPath);
 }

@@ -6,6 +6,7 @@
 // never emptied for failing a decoding step.
 #include "workspace/wxQvWsPropGrid.h"
 
+#include "metadata/MetaAnswerLines.h"
 #include "platform/MessageBox.h"
 
 #include <wx/datetime.h>
@@ -53,6 +54,16 @@ void AddTree(wxPropertyGridPage* page, wxPGProperty* row, const wxString& value,
         for (const wxString& part : h.parts)
             page->AppendIn(head, new wxStringProperty(h.head, wxPG_LABEL, part));
     }
+}
+
+// The items of a list as the image holds them: the raw value without the
+// one blank the answer line puts after its ":" (a blank of the first
+// item's own stays), cut at the separators, each item's escapes undone.
+wxArrayString ListItems(const WsTagLine& t, const wxString& separators) {
+    wxArrayString items =
+        WsSplitList(t.rawValue.StartsWith(" ") ? t.rawValue.Mid(1) : t.rawValue, separators);
+    for (wxString& item : items) item = MetaUnescapeValue(item);
+    return items;
 }
 
 void CollectDescendants(wxPGProperty* p, std::vector<wxPGProperty*>& out) {
@@ -167,6 +178,7 @@ void WsFillPageValues(wxPropertyGridManager* mgr, wxPropertyGridPage* page,
             return;
         }
         const WsTagLine t = WsSplitTagLine(line);
+        const wxString value = MetaUnescapeValue(t.value);
         const WorkspaceEntry* entry = FirstEntryNamed(list, t.baseTag);
         if (!entry) continue;
 
@@ -179,30 +191,30 @@ void WsFillPageValues(wxPropertyGridManager* mgr, wxPropertyGridPage* page,
         if (!row || row->IsCategory()) continue;
 
         if (type == "string" || type == "date") {
-            SetText(page, row, t.value);
+            SetText(page, row, value);
             if (!entry->m_bEditable) page->EnableProperty(row, false);
         } else if (type == "langalt") {
             if (t.tag.Contains("-")) {
                 wxPGProperty* variant =
-                    page->AppendIn(row, new wxStringProperty(t.tag, wxPG_LABEL, t.value));
+                    page->AppendIn(row, new wxStringProperty(t.tag, wxPG_LABEL, value));
                 variant->SetHelpString(wxString::Format("lang: %s", t.langCode));
             } else {
-                SetText(page, row, t.value);
+                SetText(page, row, value);
                 const wxString help = row->GetHelpString();
                 if (!help.EndsWith(kXDefault)) row->SetHelpString(help + kXDefault);
             }
         } else if (type == "set") {
-            SetText(page, row, t.value);
+            SetText(page, row, value);
         } else if (typeText == "Bag") {
             const wxString& wsRenderAs = entry->m_sListOrTree.m_wsName;
             if (wsRenderAs == "T") {
                 AddTree(page, row, t.value, separators);
             } else {
                 wxASSERT( wsRenderAs.IsSameAs( "L" ) );
-                SetList(page, row, WsSplitList(t.rawValue, separators));
+                SetList(page, row, ListItems(t, separators));
             }
         } else if (t.tag.Lower() == "keywords" || t.tag.Lower() == "subject") {
-            SetList(page, row, WsSplitList(t.rawValue, separators));
+            SetList(page, row, ListItems(t, separators));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "mainframe/MyFrame.h"
 
 #include "core/IniPrefs.h"
+#include "metadata/MetaPropGridFill.h"
 #include "metadata/MetaWriteArgs.h"
 #include "workspace/wxQvWsPropGrid.h"
 
@@ -30,7 +31,7 @@ void MyFrame::ClearWorkspaceGridValues() {
 
 void MyFrame::ShowExiftoolOutputInWsPropGrid(wxArrayString& lines) {
     WsShowAnswerInPage(m_pgMgrMetaWorkspace, m_pgPageWorkspace, lines, g_workspaceEntries,
-                       g_iniPrefs.data[IE_LIST_ROW_SEPARATOR].dataCurrent.wsVal,
+                       MetaPagePrefsFromIni().listSeparators,
                        [this](wxPGProperty* p) { DropWorkspaceRowPointers(p); });
     RememberWorkspaceValues(m_pgMgrMetaWorkspace);
 }

@@ -127,7 +127,7 @@ TEST(EtFrame, TheQuerySendsTheCheckedSwitchesInTheirOrderBeforeItsOwnLines) {
     f.frame->QueryImageMetadata(img);
     g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 4;
     EXPECT_EQ(f.frame->m_textCtrlDoSend->GetValue(),
-              "-overwrite_original\n-P\n-m\n-n\n-sort\n-e\n-a\n-u\n-g1\n-s\n" + img +
+              "-overwrite_original\n-P\n-m\n-n\n-sort\n-e\n-a\n-u\n-g1\n-s\n-ec\n-sep\n|\n" + img +
                   "\n-echo4\n55\n-execute55\n");
     EXPECT_TRUE(f.Log().Contains("--== Log end --"));
     for (const auto& s : EtOptionSwitches()) f.frame->m_menuBar->FindItem(s.menuId)->Check(false);

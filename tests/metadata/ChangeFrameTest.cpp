@@ -337,6 +337,24 @@ TEST_F(ChangeFrame, AChangedRowThatCannotBeWrittenIsShownWhileTheOthersAreWritte
     EXPECT_TRUE(testsupport::Boxes().seen[0].message.Contains("'Keywords' is a list")) << BoxTexts().utf8_string();
 }
 
+// ExifTool writes the values it can and only warns about the others: the
+// user is told which value did not go in.
+TEST_F(ChangeFrame, AValueExifToolRefusesWhileWritingTheOthersIsShown) {
+    const wxString img = dir + "/warned.jpg";
+    ASSERT_TRUE(TagRichJpeg(img));
+    UseWorkspace({Entry("Title", "XMP-dc", "LangAlt"), Entry("DateTimeOriginal", "ExifIFD", "Date")});
+    frame->OpenImageFile(img);
+    Change("Title", "New");
+    Change("DateTimeOriginal", "yesterday");
+    Press(Peer::Write(frame));
+    EXPECT_EQ(Raw(img, "XMP-dc:Title"), "New");
+    EXPECT_EQ(Raw(img, "ExifIFD:DateTimeOriginal"), "");
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.Contains("Warning: Invalid date/time")) << BoxTexts().utf8_string();
+    EXPECT_TRUE(Peer::Log(frame)->GetValue().Contains("Write error: Warning: Invalid date/time"));
+}
+
 TEST_F(ChangeFrame, AddingAPersonKeepsThePeopleThatWereThere) {
     const wxString img = dir + "/people.jpg";
     ASSERT_TRUE(TagRichJpeg(img));
@@ -352,6 +370,86 @@ TEST_F(ChangeFrame, AddingAPersonKeepsThePeopleThatWereThere) {
     EXPECT_EQ(after["XMP-iptcExt:PersonInImage"], "[\"Ann\",\"Bob Smith\",\"J\xc3\xbcrgen\"]");
     before.erase("XMP-iptcExt:PersonInImage");
     after.erase("XMP-iptcExt:PersonInImage");
+    EXPECT_EQ(after, before);
+}
+
+// The list separator the user chose is what the page splits at and what the
+// write sends: people whose names hold blanks, commas or a leading blank
+// are read as separate items and come back as separate items after one is
+// added, whichever separator is chosen.
+TEST_F(ChangeFrame, PeopleReadWithTheChosenSeparatorAreWrittenBackAsSeparateItems) {
+    struct Case {
+        const char* separator;
+        std::vector<const char*> people;
+    };
+    const Case cases[] = {
+        {"|", {"Ann", "Smith, John", " Cy"}},
+        {"~", {"Ann", "Smith, John"}},
+        {",", {"Ann", "Bob Smith", " Cy"}},
+    };
+    UseWorkspace({Entry("PersonInImage", "XMP-iptcExt", "Bag")});
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.separator);
+        Pref(IE_LIST_ROW_SEPARATOR) = c.separator;
+        const wxString img = dir + wxString::Format("/people%d.jpg", n++);
+        ASSERT_TRUE(testsupport::MakeImage(img));
+        std::vector<wxString> args{"-q", "-overwrite_original"};
+        for (const char* p : c.people) args.push_back(wxString("-XMP-iptcExt:PersonInImage=") + p);
+        args.push_back(img);
+        ASSERT_EQ(testsupport::Exiftool(args).exitCode, 0);
+        auto before = Tags(img);
+
+        frame->OpenImageFile(img);
+        wxArrayString people = Row("PersonInImage")->GetValue().GetArrayString();
+        ASSERT_EQ(people.size(), c.people.size()) << wxJoin(people, '/').utf8_string();
+        for (size_t i = 0; i < people.size(); ++i) EXPECT_EQ(people[i], c.people[i]);
+        people.Add("Dee");
+        Change("PersonInImage", people);
+        Press(Peer::Write(frame));
+        EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+
+        std::string expected = "[";
+        for (const char* p : c.people) expected += std::string("\"") + p + "\",";
+        expected += "\"Dee\"]";
+        auto after = Tags(img);
+        EXPECT_EQ(after["XMP-iptcExt:PersonInImage"], expected);
+        before.erase("XMP-iptcExt:PersonInImage");
+        after.erase("XMP-iptcExt:PersonInImage");
+        EXPECT_EQ(after, before);
+    }
+    Pref(IE_LIST_ROW_SEPARATOR) = ",";
+}
+
+// A value with line breaks, tabs or backslashes is shown and edited as it
+// is: adding a word to it keeps everything else of it.
+TEST_F(ChangeFrame, EditingAMultiLineValueKeepsItsLineBreaks) {
+    const wxString img = dir + "/caption.jpg";
+    const wxString caption = "line one\nline two\twith tab\nC:\\dir\\";
+    ASSERT_TRUE(testsupport::MakeImage(img));
+    ASSERT_EQ(testsupport::Exiftool({"-q", "-overwrite_original", "-XMP-dc:Description=" + caption,
+                                     "-XMP-iptcExt:PersonInImage=Ann\\Bo\nCy", "-XMP-dc:Title=t", img})
+                  .exitCode,
+              0);
+    UseWorkspace({Entry("Description", "XMP-dc", "LangAlt"), Entry("PersonInImage", "XMP-iptcExt", "Bag")});
+    auto before = Tags(img);
+    frame->OpenImageFile(img);
+    ASSERT_EQ(Row("Description")->GetValue().GetString(), caption);
+    wxArrayString people = Row("PersonInImage")->GetValue().GetArrayString();
+    ASSERT_EQ(people.size(), 1u);
+    EXPECT_EQ(people[0], "Ann\\Bo\nCy");
+    Change("Description", caption + " (edited)");
+    people.Add("Dee");
+    Change("PersonInImage", people);
+    Press(Peer::Write(frame));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+    EXPECT_EQ(Raw(img, "XMP-dc:Description"), (caption + " (edited)").utf8_string());
+    auto after = Tags(img);
+    EXPECT_EQ(after["XMP-iptcExt:PersonInImage"], "[\"Ann\\\\Bo\\nCy\",\"Dee\"]");
+    for (const char* t : {"XMP-dc:Description", "XMP-iptcExt:PersonInImage"}) {
+        before.erase(t);
+        after.erase(t);
+    }
     EXPECT_EQ(after, before);
 }
 

@@ -97,12 +97,38 @@ TEST(MetaAnswerLines, RowNamesSuffixesAndListTags) {
     EXPECT_FALSE(MetaIsListTag("HierarchicalSubject"));
 }
 
+TEST(MetaAnswerLines, ListsAreJoinedWithTheFirstSeparator) {
+    EXPECT_EQ(MetaListJoinText("|"), "|");
+    EXPECT_EQ(MetaListJoinText("~|"), "~");
+    EXPECT_EQ(MetaListJoinText(" "), " ");
+    EXPECT_EQ(MetaListJoinText(""), "");
+}
+
+TEST(MetaAnswerLines, EscapedValuesAreTurnedBackIntoTheirCharacters) {
+    const struct {
+        const char* text;
+        const wchar_t* value;
+    } cases[] = {
+        {"plain", L"plain"},
+        {"one\\ntwo", L"one\ntwo"},
+        {"a\\tb\\rc", L"a\tb\rc"},
+        {"C:\\\\dir\\\\", L"C:\\dir\\"},
+        {"\\x1b[0m and \\x7F", L"\x1b[0m and \x7f"},
+        {"\\x00 stays", L"\\x00 stays"},
+        {"\\q, \\x4 and a last \\", L"\\q, \\x4 and a last \\"},
+        {"\\\\n", L"\\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MetaUnescapeValue(c.text), wxString(c.value)) << c.text;
+}
+
 TEST(MetaAnswerLines, ListValuesSplitLikeTheTokenizer) {
     struct { const char* value; const char* seps; std::vector<const char*> items; } cases[] = {
         {"red, green", ",", {"red", " green"}},
         {"red, green", "|", {"red, green"}},
         {"red", ",", {"red"}},
-        {"red|green", "|", {"red|green"}},  // no comma: one element
+        {"red|green", "|", {"red", "green"}},  // lists come joined with the separator
+        {"Smith, John|Ann", "|", {"Smith, John", "Ann"}},
+        {"red~green", "|~", {"red", "green"}},
         {"a,,b", ",", {"a", "", "b"}},
         {"a,b,", ",", {"a", "b"}},
         {"a, b,  c", " ", {"a,", "b,", "c"}},  // white space: runs are one

@@ -34,11 +34,6 @@ WsWriteRow List(const wxString& name, std::initializer_list<const wchar_t*> item
     return r;
 }
 
-WsWriteRow Filled(WsWriteRow r, std::initializer_list<const wchar_t*> items) {
-    for (const wchar_t* i : items) r.filledItems.Add(i);
-    return r;
-}
-
 WsWriteRow Composed(WsWriteRow r) {
     r.composed = true;
     return r;
@@ -97,15 +92,9 @@ TEST(WriteArgs, RowsGiveExactlyTheseFiles) {
         {"PersonInImage: a line per item, empty items skipped",
          {List("PersonInImage", {L"Ann", L"", L"Bob Smith"})}, Options(false, false, ","),
          "-sep\n,\n-PersonInImage=Ann\n-PersonInImage=Bob Smith\n", 0},
-        {"items as the fill cut them lose the blank of ExifTool's join",
-         {Filled(List("PersonInImage", {L" Ann", L" Bob Smith", L" Cy", L"  Dee"}),
-                 {L" Ann", L" Bob Smith", L"  Dee"})},
-         Options(false, false, ","),
-         "-sep\n,\n-PersonInImage=Ann\n-PersonInImage=Bob Smith\n#[CSTR]-PersonInImage= Cy\n"
-         "#[CSTR]-PersonInImage= Dee\n", 0},
-        {"the first item loses the blank after the line's colon whatever the separator",
-         {Filled(List("PersonInImage", {L" Ann", L" Bob"}), {L" Ann", L" Bob"})}, Options(false, false, ";"),
-         "-sep\n;\n-PersonInImage=Ann\n#[CSTR]-PersonInImage= Bob\n", 0},
+        {"items are sent as they stand, a blank of their own kept",
+         {List("PersonInImage", {L"Ann", L"Smith, John", L" Cy"})}, Options(false, false, "|"),
+         "-sep\n|\n-PersonInImage=Ann\n-PersonInImage=Smith, John\n#[CSTR]-PersonInImage= Cy\n", 0},
         {"other lists are not written", {List("Keywords", {L"a", L"b"})}, Options(false, false, ","), "", 1},
         {"tree rows are not written", {Composed(Text("HierarchicalSubject", "A|B")), Text("Artist", "Ann")},
          Options(false, false, ""), "-Artist=Ann\n", 1},

@@ -32,6 +32,7 @@ wxqvo_add_test(test_metadata_change_args
     ${CMAKE_SOURCE_DIR}/src/workspace/wxQvWsPropGridSetup.cpp
     ${CMAKE_SOURCE_DIR}/src/workspace/wxQvWsIniFile.cpp
     ${CMAKE_SOURCE_DIR}/src/workspace/wxQvMetadataPropGridWorkspace.cpp
+    ${CMAKE_SOURCE_DIR}/src/metadata/MetaAnswerLines.cpp
   LIBS wxqvo_platform
 )
 # Write, Cleanup and the HTML dump on the real main frame, with the real ExifTool.

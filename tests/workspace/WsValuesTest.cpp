@@ -121,8 +121,8 @@ TEST_F(WsValues, AnImagesTagsLandInTheirRowsAndAnotherImageEmptiesThem) {
 
         const wxArrayString subject = ListOf("Subject");
         EXPECT_EQ(std::vector<wxString>(subject.begin(), subject.end()),
-                  (std::vector<wxString>{" red", " green"}))
-            << "items as cut from the raw value";
+                  (std::vector<wxString>{"red", " green"}))
+            << "items as cut from the value, without the blank after the line's colon";
 
         wxPGProperty* tree = Row("HierarchicalSubject");
         // Items are cut at the comma only, so " A" (after ", ") is a head of its own.
@@ -165,10 +165,11 @@ TEST_F(WsValues, ListsAndTreesAreCutAtEverySeparatorCharacter) {
         std::vector<wxString> items;
     };
     const Case cases[] = {
-        {"Subject : a, b", ",", {" a", " b"}},
-        {"Subject : a,,b", ",", {" a", "", "b"}},
-        {"Subject : a,b,", ",", {" a", "b"}},
-        {"Subject : a;b|c", ";|", {" a", "b", "c"}},
+        {"Subject : a, b", ",", {"a", " b"}},
+        {"Subject : a,,b", ",", {"a", "", "b"}},
+        {"Subject : a,b,", ",", {"a", "b"}},
+        {"Subject : a;b|c", ";|", {"a", "b", "c"}},
+        {"Subject :  a|b", "|", {" a", "b"}},  // a blank of the item's own
         {"Subject : a  b", " ", {"a", "b"}},
     };
     for (const Case& c : cases) {
