@@ -60,3 +60,15 @@ void InitBaseFrameBitmapsResource() {
     wxMemoryFSHandler::AddFileWithMimeType(kDocument, xml.data(), xml.length(), "text/xml");
     wxXmlResource::Get()->Load(wxString("memory:") + kDocument);
 }
+
+bool GetBaseFrameBitmapData(const wxString& name, const unsigned char** data,
+                            std::size_t* size, wxString* mime) {
+    for (const EmbeddedBitmap& b : kEmbeddedBitmaps) {
+        if (name != b.name) continue;
+        *data = b.data;
+        *size = b.size;
+        *mime = b.mime;
+        return true;
+    }
+    return false;
+}
