@@ -20,4 +20,3 @@
 // (real bodies in src/tagdb/)
 
 // ---- dialogs ----
-void MyFrame::OnAbout(wxCommandEvent& event) { event.Skip(); }
