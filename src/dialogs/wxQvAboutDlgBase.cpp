@@ -3,7 +3,6 @@
 #include "mainframe/MyFrameBase.h"
 
 #include <wx/button.h>
-#include <wx/filesys.h>
 #include <wx/fs_mem.h>
 #include <wx/intl.h>
 #include <wx/notebook.h>
@@ -124,17 +123,7 @@ const char kIconDocument[] = "XRC_resource/wxQvAboutDlg_bitmaps.xrc";
 }  // namespace
 
 void InitAboutDialogBitmapResources() {
-    // The in-memory file system must be reachable through "memory:".
-    const wxString dummy = "XRC_resource/dummy_file";
-    wxMemoryFSHandler::AddFile(dummy, wxString("dummy one"));
-    wxFileSystem fsys;
-    wxFSFile* probe = fsys.OpenFile("memory:" + dummy);
-    wxMemoryFSHandler::RemoveFile(dummy);
-    if (probe)
-        delete probe;
-    else
-        wxFileSystem::AddHandler(new wxMemoryFSHandler);
-
+    EnsureMemoryFsHandler();
     const unsigned char* data = nullptr;
     std::size_t size = 0;
     wxString mime;

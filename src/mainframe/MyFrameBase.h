@@ -49,6 +49,10 @@ extern bool g_bBaseFrameBitmapsLoaded;
 // flag; later calls do nothing.
 void EnsureBaseFrameBitmapsResource();
 
+// Makes sure the in-memory file system is reachable through "memory:"
+// (installs its handler when a probe file cannot be opened).
+void EnsureMemoryFsHandler();
+
 // The embedded file of one picture by its resource name (for example
 // "wxQVOi"): its bytes, their count and MIME type. False, outputs untouched,
 // for an unknown name. The bytes live as long as the program.

@@ -39,8 +39,7 @@ wxString ResourceDocument() {
 
 }  // namespace
 
-void InitBaseFrameBitmapsResource() {
-    // The in-memory file system must be reachable through "memory:".
+void EnsureMemoryFsHandler() {
     const wxString dummy = wxString(kFolder) + "dummy_file";
     wxMemoryFSHandler::AddFile(dummy, wxString("dummy one"));
     wxFileSystem fsys;
@@ -50,6 +49,10 @@ void InitBaseFrameBitmapsResource() {
         delete probe;
     else
         wxFileSystem::AddHandler(new wxMemoryFSHandler);
+}
+
+void InitBaseFrameBitmapsResource() {
+    EnsureMemoryFsHandler();
 
     for (const EmbeddedBitmap& b : kEmbeddedBitmaps)
         wxMemoryFSHandler::AddFileWithMimeType(wxString(kFolder) + kPrefix + b.file, b.data,

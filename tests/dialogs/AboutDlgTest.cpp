@@ -316,34 +316,20 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
 
-    if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
-    testsupport::PrepareFrameTestDefaults();
-
-    MyApp& app = wxGetApp();
-    app.SetAppName("wxQVO");
-    app.m_wsAppName = "wxQVO";
-    g_dataDir = testsupport::MakeTempDir("data");
-    app.m_wsDataDir = g_dataDir;
+    MyApp* app = testsupport::StartFrameTestApp(argc, argv);
+    if (!app) return 2;
+    app->SetAppName("wxQVO");
+    g_dataDir = app->m_wsDataDir;
     if (!wxCopyFile(WXQVO_SOURCE_DIR "/resources/data/wxQvo-License.txt",
                     g_dataDir + "/wxQvo-License.txt"))
         return 3;
-    app.InitLanguage();
+    app->InitLanguage();
     testsupport::Boxes().Clear();
 
-    g_frame = new MyFrame(nullptr, wxEmptyString, nullptr, &app.m_locale);
-    app.m_pFrame = g_frame;
-    app.SetTopWindow(g_frame);
-    g_frame->Show();
-    testsupport::PumpEvents(200);
+    g_frame = testsupport::ShowTestFrame(*app);
     wxSetAssertHandler([](const wxString& file, int line, const wxString&, const wxString& cond,
                           const wxString& msg) {
         g_asserts.push_back(wxString::Format("%s:%d %s %s", file, line, cond, msg));
     });
-    int rc = RUN_ALL_TESTS();
-    g_frame->Destroy();
-    testsupport::PumpEvents(100);
-    app.m_pFrame = nullptr;
-    wxEntryCleanup();
-    testsupport::TearDownPrivateEnvironment();
-    return rc;
+    return testsupport::RunTestsThenEnd(*app, g_frame);
 }
