@@ -202,7 +202,7 @@ void wxQvAboutDlgBase::BuildHeader(wxSizer* top) {
     texts->Add(m_staticTextVersion, 0, wxALIGN_CENTER_HORIZONTAL, 0);
     m_staticTextBuild = new wxStaticText(this, wxID_ANY, _("Compiled as"));
     texts->Add(m_staticTextBuild, 0, wxALIGN_CENTER_HORIZONTAL, 0);
-    header->Add(texts, 0, wxLEFT, border);
+    header->Add(texts, 0, wxLEFT | wxRIGHT, border);
 
     top->Add(header, 0, wxALIGN_CENTER_HORIZONTAL, 0);
 }
@@ -251,7 +251,7 @@ void wxQvAboutDlgBase::BuildSystemPage() {
 
     auto group = [this, page, border](const wxString& label, int flags) {
         wxStaticBoxSizer* box = new wxStaticBoxSizer(wxVERTICAL, m_panelSystem, label);
-        page->Add(box, 0, wxEXPAND | flags, flags ? border : 0);
+        page->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT | flags, border);
         return box;
     };
     auto grid = [this, border](wxStaticBoxSizer* box, const auto& rows) {
@@ -263,16 +263,19 @@ void wxQvAboutDlgBase::BuildSystemPage() {
     grid(group(_("Operating System:"), 0), kOsRows);
 
     wxStaticBoxSizer* config = group(_("Configuration file"), 0);
-    m_staticTextConfigFile = AddCentredText(config->GetStaticBox(), config, wxEmptyString, wxALL, border);
+    m_staticTextConfigFile =
+        AddCentredText(config->GetStaticBox(), config, wxEmptyString, wxALL, border);
 
     wxStaticBoxSizer* log = group(_("Log File Directory:"), wxTOP);
     m_staticTextLogDir = AddCentredText(log->GetStaticBox(), log, wxEmptyString, wxALL, border);
     m_staticTextLogDir->SetToolTip(_("Log file location -\nif logging is enabled"));
 
     wxStaticBoxSizer* ws = group(_("Workspace file:"), wxTOP);
-    m_staticTextWsFolder = AddCentredText(ws->GetStaticBox(), ws, wxEmptyString, wxLEFT | wxRIGHT | wxTOP, border);
+    m_staticTextWsFolder =
+        AddCentredText(ws->GetStaticBox(), ws, wxEmptyString, wxLEFT | wxRIGHT | wxTOP, border);
     m_staticTextWsFolder->SetToolTip(_("Currently loaded workspace definition file"));
-    m_staticTextWsName = AddCentredText(ws->GetStaticBox(), ws, wxEmptyString, wxLEFT | wxRIGHT | wxBOTTOM, border);
+    m_staticTextWsName =
+        AddCentredText(ws->GetStaticBox(), ws, wxEmptyString, wxLEFT | wxRIGHT | wxBOTTOM, border);
 
     grid(group(_("Exiftool:"), 0), kExiftoolRows);
 

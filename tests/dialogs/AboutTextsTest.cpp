@@ -89,7 +89,8 @@ TEST(AboutDbGroup, ConnectedAndNotConnected) {
         {true, false, 99, "tags & more.db3", "/data/R&D", ""},
     };
     for (const Case& c : cases) {
-        const AboutDbTexts t = AboutDbGroupTexts(c.connected, "/data/R&D/tags & more.db3", c.countOk, c.count);
+        const AboutDbTexts t =
+            AboutDbGroupTexts(c.connected, "/data/R&D/tags & more.db3", c.countOk, c.count);
         EXPECT_EQ(t.database, c.database);
         EXPECT_EQ(t.path, c.path);
         EXPECT_EQ(t.tagCount, c.tagCount) << c.count;
