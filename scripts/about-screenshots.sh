@@ -38,6 +38,7 @@ for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep
 
 ./scripts/install-data.sh
 ini="$XDG_CONFIG_HOME/wxQVO/wxQVO.ini"
+: >"$out/program.log"
 pages=(Developers Artists Credits License System DB)
 
 # One start per page: the first is a new user's first start (the dialog
@@ -46,16 +47,25 @@ pages=(Developers Artists Credits License System DB)
 for i in "${!pages[@]}"; do
   if [ "$i" -gt 0 ]; then
     sed -i "/^\[AboutDlg\]/,/^\[/ s/^CurPage=.*/CurPage=$i/" "$ini"
+    # Later starts as by a user who has switched the tips off.
+    sed -i "/^\[TipOfDay\]/,/^\[/ s/^Show=.*/Show=0/" "$ini"
   fi
   (cd "$home" && exec "$exe") >>"$out/program.log" 2>&1 &
   app_pid=$!
   main="$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^wxQVO' | head -1)"
-  # The deferred start-up may show the tip of the day: close it as a user would.
-  for _ in $(seq 50); do
-    tip="$(xdotool search --onlyvisible --pid "$app_pid" --name 'Tip of the Day' 2>/dev/null | head -1 || true)"
-    if [ -n "$tip" ]; then xdotool windowfocus "$tip" key Escape; break; fi
-    sleep 0.1
-  done
+  # The first start shows the tip of the day: close it as a user would
+  # (Tab first: with no window manager no control of it has the focus).
+  if [ "$i" -eq 0 ]; then
+    for _ in $(seq 150); do
+      tip="$(xdotool search --onlyvisible --pid "$app_pid" --name 'Tip of the Day' 2>/dev/null | head -1 || true)"
+      if [ -n "$tip" ]; then
+        xdotool windowfocus "$tip"
+        xdotool key --delay 300 Tab Escape
+        break
+      fi
+      sleep 0.1
+    done
+  fi
   sleep 2  # the web view and the deferred start-up paint late
   # Help is the last menu: F10 opens the first, Left wraps to Help.
   xdotool windowfocus "$main"
@@ -68,7 +78,11 @@ for i in "${!pages[@]}"; do
     [ -n "$about" ] && break
     sleep 0.1
   done
-  [ -n "$about" ] || { echo "the About dialog did not open" >&2; exit 1; }
+  if [ -z "$about" ]; then
+    import -window root "$out/failed-open.png"
+    echo "the About dialog did not open (see $out/failed-open.png)" >&2
+    exit 1
+  fi
   sleep 2
   import -window root "$out/about-$i-${pages[$i]}.png"
   # With no window manager nothing activates the dialog, so no control of

@@ -4,6 +4,7 @@
 #include "dialogs/AboutTexts.h"
 #include "mainframe/MyFrame.h"
 
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/notebook.h>
@@ -14,6 +15,8 @@
 #include <wx/textctrl.h>
 #include <wx/version.h>
 #include <wx/wxsqlite3.h>
+
+#include <algorithm>
 
 namespace {
 const wxString& LiveString(int index) { return g_iniPrefs.data[index].dataCurrent.wsVal; }
@@ -38,11 +41,6 @@ bool wxQvAboutDlg::TransferDataToWindow() {
     FillExiftoolTexts();
     FillDbPage();
     FillLicensePage();
-    // The filled texts are longer than the form's placeholders: grow (never
-    // shrink) the dialog so that none of them is cut off.
-    wxSize size = GetSize();
-    size.IncTo(GetSizer()->ComputeFittingWindowSize(this));
-    SetSize(size);
     Layout();
     return true;
 }
@@ -55,7 +53,27 @@ bool wxQvAboutDlg::TransferDataFromWindow() {
 void wxQvAboutDlg::OnIdle(wxIdleEvent&) {
     if (m_idleCount++ < 2) return;
     m_panelSystem->SendSizeEvent();
+    // Only now that it is shown does the notebook report what its pages
+    // need (before, its answer follows the dialog's own width).
+    GrowToFit();
     DisconnectIdle();
+}
+
+void wxQvAboutDlg::GrowToFit() {
+    // The filled texts are longer than the form's placeholders: grow (never
+    // shrink) the dialog so that none of them is cut off, within the screen.
+    wxSize size = GetSize();
+    size.IncTo(GetSizer()->ComputeFittingWindowSize(this));
+    if (size != GetSize()) {
+        SetSize(size);
+        Layout();
+    }
+    // The notebook's fixed minimum width keeps the sizer from asking for
+    // what its pages need: add what they lack.
+    const wxSize lack = m_notebookData->GetBestSize() - m_notebookData->GetSize();
+    size.IncBy(std::max(0, lack.x), std::max(0, lack.y));
+    size.DecTo(wxDisplay(this).GetClientArea().GetSize());
+    if (size != GetSize()) SetSize(size);
 }
 
 void wxQvAboutDlg::FillHeader() {

@@ -27,8 +27,8 @@ public:
     int m_idleCount = 0;          // idle events seen (stops at 3)
 
 protected:
-    // The third idle event lays the System page out again and removes the
-    // idle binding.
+    // The third idle event lays the System page out again, grows the dialog
+    // to its contents when they need more room, and removes the idle binding.
     void OnIdle(wxIdleEvent& event) override;
 
 private:
@@ -37,4 +37,6 @@ private:
     void FillExiftoolTexts();
     void FillDbPage();
     void FillLicensePage();
+    // Enlarges the dialog to what its contents need; never makes it smaller.
+    void GrowToFit();
 };

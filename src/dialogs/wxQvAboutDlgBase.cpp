@@ -105,12 +105,15 @@ wxFlexGridSizer* BuildGrid(Base* dlg, wxWindow* parent, const GridRow (&rows)[N]
     return grid;
 }
 
-// A static text with centred alignment, centred in its vertical box.
+// A static text with centred alignment across its vertical box. It spans
+// the box rather than sitting in its middle: a group box measures itself
+// by where its children are, so a child placed in the middle would make
+// the box ask for more room the wider it already is.
 wxStaticText* AddCentredText(wxWindow* parent, wxSizer* sizer, const wxString& text,
                              int flags, int border) {
     wxStaticText* t = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
                                        wxALIGN_CENTRE_HORIZONTAL);
-    sizer->Add(t, 0, flags | wxALIGN_CENTER_HORIZONTAL, border);
+    sizer->Add(t, 0, flags | wxEXPAND, border);
     return t;
 }
 
@@ -238,6 +241,9 @@ void wxQvAboutDlgBase::BuildTextPages() {
     m_textCtrlLicense = new wxTextCtrl(m_panelLicense, ID_ABOUT_LICENSE_TEXT, wxEmptyString,
                                        wxDefaultPosition, wxDefaultSize,
                                        wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP | wxTE_AUTO_URL);
+    // A wrapping text asks for more room the wider it is: a fixed minimum
+    // keeps the dialog's fitting from growing with it.
+    m_textCtrlLicense->SetMinSize(FromDIP(wxSize(200, 100)));
     m_panelLicense->GetSizer()->Add(m_textCtrlLicense, 1, wxEXPAND | wxALL, border);
 }
 
@@ -302,7 +308,7 @@ void wxQvAboutDlgBase::BuildDbPage() {
     wxBoxSizer* pathInner = new wxBoxSizer(wxVERTICAL);
     m_staticTextDbPath = new wxStaticText(pathBox->GetStaticBox(), wxID_ANY, "66", wxDefaultPosition,
                                           wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    pathInner->Add(m_staticTextDbPath, 1, wxTOP | wxALIGN_CENTER_HORIZONTAL, border);
+    pathInner->Add(m_staticTextDbPath, 1, wxTOP | wxEXPAND, border);
     pathBox->Add(pathInner, 1, wxEXPAND, 0);
     db->Add(pathBox, 1, wxEXPAND, 0);
     page->Add(db, 0, wxEXPAND | wxALL, border);
@@ -318,6 +324,7 @@ void wxQvAboutDlgBase::BuildDbPage() {
         new wxTextCtrl(options->GetStaticBox(), wxID_ANY, wxEmptyString, wxDefaultPosition,
                        wxDefaultSize,
                        wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH | wxTE_WORDWRAP | wxTE_NOHIDESEL);
+    m_textCtrlCompileOptions->SetMinSize(FromDIP(wxSize(200, 60)));
     options->Add(m_textCtrlCompileOptions, 1, wxEXPAND | wxALL, border);
     sq->Add(options, 1, wxEXPAND | wxTOP, border);
     page->Add(sq, 1, wxEXPAND | wxALL, border);

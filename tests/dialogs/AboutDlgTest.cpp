@@ -257,6 +257,25 @@ TEST_F(AboutDialog, OpensAtTheStoredSize) {
     EXPECT_EQ(Live(IE_ABOUTDLG_CUR_PAGE), 0);
 }
 
+TEST_F(AboutDialog, ReopeningKeepsTheSizeItWasClosedAt) {
+    std::vector<wxSize> sizes;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(WithAboutDialog([&](wxQvAboutDlg& dlg) {
+            // Every page shows all of its facts.
+            for (size_t p = 0; p < dlg.m_notebookData->GetPageCount(); ++p) {
+                wxWindow* page = dlg.m_notebookData->GetPage(p);
+                if (page == dlg.m_panelLicense) continue;
+                EXPECT_GE(page->GetSize().x, page->GetBestSize().x) << "page " << p;
+            }
+            PressEscape(dlg);
+        }));
+        sizes.emplace_back(static_cast<int>(Live(IE_ABOUTDLG_W)), static_cast<int>(Live(IE_ABOUTDLG_H)));
+    }
+    EXPECT_GT(sizes[0].x, 0);
+    EXPECT_EQ(sizes[1], sizes[0]);
+    EXPECT_EQ(sizes[2], sizes[0]);
+}
+
 TEST_F(AboutDialog, ExiftoolThatCannotRunLeavesThePresets) {
     LiveText(IE_EXIFTOOL_PATH) = testsupport::TestRoot() + "/no such/exiftool";
     ASSERT_TRUE(WithAboutDialog([&](wxQvAboutDlg& dlg) {
