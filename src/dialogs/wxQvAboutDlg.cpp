@@ -53,15 +53,15 @@ bool wxQvAboutDlg::TransferDataFromWindow() {
 void wxQvAboutDlg::OnIdle(wxIdleEvent&) {
     if (m_idleCount++ < 2) return;
     m_panelSystem->SendSizeEvent();
-    // Only now that it is shown does the notebook report what its pages
-    // need (before, its answer follows the dialog's own width).
+    // Grown once shown, when the toolkit has measured the filled texts in
+    // their group boxes.
     GrowToFit();
     DisconnectIdle();
 }
 
 void wxQvAboutDlg::GrowToFit() {
-    // The filled texts are longer than the form's placeholders: grow (never
-    // shrink) the dialog so that none of them is cut off, within the screen.
+    // The filled texts are longer than the form's placeholders: grow the
+    // dialog so that none of them is cut off, but not beyond the screen.
     wxSize size = GetSize();
     size.IncTo(GetSizer()->ComputeFittingWindowSize(this));
     if (size != GetSize()) {
