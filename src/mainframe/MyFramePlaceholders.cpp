@@ -18,5 +18,3 @@
 
 // ---- tagdb ----
 // (real bodies in src/tagdb/)
-
-// ---- dialogs ----
