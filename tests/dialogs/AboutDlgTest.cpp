@@ -17,6 +17,7 @@
 #include <wx/panel.h>
 #include <wx/platinfo.h>
 #include <wx/statbmp.h>
+#include <wx/stopwatch.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -43,22 +44,32 @@ wxQvAboutDlg* ShownAboutDialog() {
     return nullptr;
 }
 
-// Runs Help > About. Once the dialog is shown and has seen its third idle
-// event (and some more time has passed, so that later idle events had their
-// chance), calls `whileOpen`, which reads it and closes it. Returns whether
-// `whileOpen` ran; a dialog it left open is ended, so a test never hangs.
+// Runs Help > About. Once the dialog is shown, filled and has seen its third
+// idle event (and some more time has passed, so that later idle events had
+// their chance), calls `whileOpen`, which reads it and closes it. Returns whether
+// `whileOpen` ran. A dialog still not ready after a minute (the machine may
+// be busy: filling it runs ExifTool twice) is ended as soon as it shows, so
+// a test never hangs.
 bool WithAboutDialog(const std::function<void(wxQvAboutDlg&)>& whileOpen) {
     bool ran = false;
-    int ticks = 0, settled = 0;
+    int settled = 0;
+    wxStopWatch clock;
     wxTimer timer;
     timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // A timer alone does not always bring idle events round again.
+        wxWakeUpIdle();
         wxQvAboutDlg* dlg = ShownAboutDialog();
-        if (++ticks > 500) {  // 10 s
+        if (clock.Time() > 60000) {
+            if (!dlg) return;
             timer.Stop();
-            if (dlg) dlg->EndModal(wxID_CANCEL);
+            ADD_FAILURE() << "the dialog was not ready within a minute (idle events seen: "
+                          << dlg->m_idleCount << ", settled ticks: " << settled << ")";
+            dlg->EndModal(wxID_CANCEL);
             return;
         }
-        if (!dlg || dlg->m_idleCount < 3 || ++settled < 10) return;
+        // While the dialog fills itself, ExifTool runs with every window
+        // disabled and events still flowing: wait until that is over.
+        if (!dlg || !dlg->IsEnabled() || dlg->m_idleCount < 3 || ++settled < 10) return;
         timer.Stop();
         ran = true;
         whileOpen(*dlg);
@@ -283,6 +294,21 @@ TEST_F(AboutDialog, ExiftoolThatCannotRunLeavesThePresets) {
         EXPECT_EQ(dlg.m_staticTextEtPackage->GetLabelText(), "unknown");
         EXPECT_EQ(dlg.m_staticTextEtPath->GetLabelText(), LiveText(IE_EXIFTOOL_PATH));
         EXPECT_EQ(dlg.m_staticTextDbEtVersion->GetLabelText(), "0.0");
+        PressEscape(dlg);
+    }));
+}
+
+// A slow ExifTool (a stand-in beside the real one): the dialog is read
+// only once it has filled itself.
+TEST_F(AboutDialog, ASlowExiftoolIsWaitedFor) {
+    const wxString script = testsupport::MakeTempDir("slow") + "/exiftool";
+    ASSERT_TRUE(testsupport::WriteFile(script, "#!/bin/sh\nsleep 1\necho 99.9\n"));
+    ASSERT_TRUE(wxFileName(script).SetPermissions(wxS_IRUSR | wxS_IWUSR | wxS_IXUSR));
+    LiveText(IE_EXIFTOOL_PATH) = script;
+    ASSERT_TRUE(WithAboutDialog([&](wxQvAboutDlg& dlg) {
+        EXPECT_EQ(dlg.m_staticTextEtVersion->GetLabelText(), "99.9");
+        EXPECT_EQ(dlg.m_staticTextDbName->GetLabelText(), "Not connected to any DB!");
+        EXPECT_TRUE(dlg.m_textCtrlLicense->GetValue().StartsWith("Copyright"));
         PressEscape(dlg);
     }));
 }
