@@ -2,7 +2,8 @@
 # Screenshots of the About dialog, one per page, as a new user sees them:
 # the built program (build/wxQVO) on a virtual display of its own with a
 # fresh home folder, Help > About opened with the keyboard, each page
-# brought to the front by the stored page, closed with Escape.
+# brought to the front by the stored page, closed with Escape; last the DB
+# page once more with a new tag database connected (DB > New Db).
 #
 #   scripts/about-screenshots.sh [output folder]   (default: build/about-shots)
 #
@@ -39,14 +40,15 @@ for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep
 ./scripts/install-data.sh
 ini="$XDG_CONFIG_HOME/wxQVO/wxQVO.ini"
 : >"$out/program.log"
-pages=(Developers Artists Credits License System DB)
+pages=(Developers Artists Credits License System DB DB-connected)
+db="$home/tags & co.db3"
 
 # One start per page: the first is a new user's first start (the dialog
 # opens at its first page); before each later start the stored page is
 # set, which the dialog opens at.
 for i in "${!pages[@]}"; do
   if [ "$i" -gt 0 ]; then
-    sed -i "/^\[AboutDlg\]/,/^\[/ s/^CurPage=.*/CurPage=$i/" "$ini"
+    sed -i "/^\[AboutDlg\]/,/^\[/ s/^CurPage=.*/CurPage=$((i < 5 ? i : 5))/" "$ini"
     # Later starts as by a user who has switched the tips off.
     sed -i "/^\[TipOfDay\]/,/^\[/ s/^Show=.*/Show=0/" "$ini"
   fi
@@ -67,6 +69,18 @@ for i in "${!pages[@]}"; do
     done
   fi
   sleep 2  # the web view and the deferred start-up paint late
+  if [ "$i" -eq 6 ]; then
+    # DB > New Db (the fourth menu, its second enabled entry), then the
+    # new file's name typed into the save chooser.
+    xdotool windowfocus "$main"
+    xdotool key --delay 400 F10 Right Right Right Down Down Return
+    sleep 2
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$db"
+    sleep 0.5
+    xdotool key Return
+    sleep 2
+  fi
   # Help is the last menu: F10 opens the first, Left wraps to Help.
   xdotool windowfocus "$main"
   xdotool key --delay 400 F10 Left Down Down Return

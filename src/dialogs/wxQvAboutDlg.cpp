@@ -53,6 +53,8 @@ bool wxQvAboutDlg::TransferDataFromWindow() {
 void wxQvAboutDlg::OnIdle(wxIdleEvent&) {
     if (m_idleCount++ < 2) return;
     m_panelSystem->SendSizeEvent();
+    // The DB page's nested group boxes settle late in the same way.
+    m_panelDb->SendSizeEvent();
     // Grown once shown, when the toolkit has measured the filled texts in
     // their group boxes.
     GrowToFit();
@@ -148,7 +150,7 @@ void wxQvAboutDlg::FillExiftoolTexts() {
 void wxQvAboutDlg::FillDbPage() {
     const bool connected = m_pFrame->m_bDbOpen;
     long count = 0;
-    const bool countOk = connected && m_pFrame->GetNumberRows("Tags", count);
+    const bool countOk = connected && m_pFrame->GetNumberItemsInTable("Tags", count);
     const AboutDbTexts db =
         AboutDbGroupTexts(connected, LiveString(IE_LAST_DATABASE_FILE), countOk, count);
     m_staticTextDbName->SetLabelText(db.database);

@@ -1,6 +1,6 @@
 // The About dialog: fills the generated form when it is shown, keeps the
-// open page in its private copy of the preferences, and lays the System
-// page out once more after opening (its group boxes settle late).
+// open page in its private copy of the preferences, and lays the System and
+// DB pages out once more after opening (their group boxes settle late).
 #pragma once
 
 #include "core/IniPrefs.h"
@@ -27,8 +27,9 @@ public:
     int m_idleCount = 0;          // idle events seen (stops at 3)
 
 protected:
-    // The third idle event lays the System page out again, grows the dialog
-    // to its contents when they need more room, and removes the idle binding.
+    // The third idle event lays the System and DB pages out again, grows the
+    // dialog to its contents when they need more room, and removes the idle
+    // binding.
     void OnIdle(wxIdleEvent& event) override;
 
 private:

@@ -308,7 +308,7 @@ void wxQvAboutDlgBase::BuildDbPage() {
     wxBoxSizer* pathInner = new wxBoxSizer(wxVERTICAL);
     m_staticTextDbPath = new wxStaticText(pathBox->GetStaticBox(), wxID_ANY, "66", wxDefaultPosition,
                                           wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
-    pathInner->Add(m_staticTextDbPath, 1, wxTOP | wxEXPAND, border);
+    pathInner->Add(m_staticTextDbPath, 1, wxTOP | wxBOTTOM | wxEXPAND, border);
     pathBox->Add(pathInner, 1, wxEXPAND, 0);
     db->Add(pathBox, 1, wxEXPAND, 0);
     page->Add(db, 0, wxEXPAND | wxALL, border);

@@ -196,27 +196,26 @@ TEST_F(AboutDialog, NotConnectedToAnyDatabase) {
     }));
 }
 
-// The frame's connection state and SQLite facts come from a real database
-// file; the tag count comes from the frame's row count, whose real body
-// arrives with the tag database (its texts are covered in AboutTextsTest).
-TEST_F(AboutDialog, ConnectedDatabaseShowsItsFileAndSqlite) {
+// A tiny tag database connected through the frame: its file, folder and
+// tag count, and the SQLite facts of the open connection.
+TEST_F(AboutDialog, ConnectedDatabaseShowsItsFileTagsAndSqlite) {
     const wxString dir = testsupport::MakeTempDir("db & co");
     const wxString path = dir + "/tiny.db3";
-    wxSQLite3Database db;
-    db.Open(path);
-    db.ExecuteUpdate("CREATE TABLE Tags (name TEXT)");
-    db.ExecuteUpdate("INSERT INTO Tags VALUES ('Artist'), ('Title')");
+    ASSERT_TRUE(g_frame->OpenDb(path, true));
+    ASSERT_TRUE(g_frame->m_bDbOpen);
+    g_frame->CreateDbTables(path);
+    for (const char* tag : {"Artist", "Title", "Keywords"}) {
+        wxSQLite3Statement st = g_frame->m_pDb->PrepareStatement("INSERT INTO Tags (TagName) VALUES (?)");
+        st.Bind(1, wxString(tag));
+        st.ExecuteUpdate();
+    }
     LiveText(IE_LAST_DATABASE_FILE) = path;
-    g_frame->m_pDb = &db;
-    g_frame->m_bDbOpen = true;
-    long rows = -1;
-    const bool counted = g_frame->GetNumberRows("Tags", rows);
 
     ASSERT_TRUE(WithAboutDialog([&](wxQvAboutDlg& dlg) {
         EXPECT_EQ(dlg.m_staticTextDbName->GetLabelText(), "tiny.db3");
         EXPECT_EQ(dlg.m_staticTextDbPath->GetLabelText(), dir);
         EXPECT_TRUE(dlg.m_staticTextDbPath->GetLabel().Contains("db && co"));
-        EXPECT_EQ(dlg.m_staticTextTagCount->GetLabelText(), counted ? wxString("2") : wxString());
+        EXPECT_EQ(dlg.m_staticTextTagCount->GetLabelText(), "3");
         EXPECT_EQ(dlg.m_staticTextWxSqlite->GetLabelText(), wxSQLite3Database::GetWrapperVersion());
         EXPECT_EQ(dlg.m_staticTextSqlite->GetLabelText(), wxSQLite3Database::GetVersion());
         EXPECT_TRUE(dlg.m_staticTextSqlite->GetLabelText().StartsWith("3."));
@@ -226,9 +225,8 @@ TEST_F(AboutDialog, ConnectedDatabaseShowsItsFileAndSqlite) {
         EXPECT_TRUE(options.EndsWith("\n"));
         PressEscape(dlg);
     }));
-    g_frame->m_pDb = nullptr;
-    g_frame->m_bDbOpen = false;
-    db.Close();
+    g_frame->CloseDb();
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
 }
 
 TEST_F(AboutDialog, EscapeAndTheCloseBoxStoreThePageAndTheSize) {
@@ -364,6 +362,7 @@ int main(int argc, char** argv) {
     MyApp* app = testsupport::StartFrameTestApp(argc, argv);
     if (!app) return 2;
     app->SetAppName("wxQVO");
+    app->m_bHaveConfig = true;  // the defaults stand for a loaded preferences file
     g_dataDir = app->m_wsDataDir;
     if (!wxCopyFile(WXQVO_SOURCE_DIR "/resources/data/wxQvo-License.txt",
                     g_dataDir + "/wxQvo-License.txt"))
