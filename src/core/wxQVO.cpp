@@ -149,6 +149,9 @@ bool MyApp::OnInit() {
 
     // 2.
     m_wsAppName = GetAppName();
+    // Without this the toolkit's display name would be the executable's
+    // name capitalised ("Wxqvo"); the program shows its name as it is.
+    SetAppDisplayName(m_wsAppName);
 
     // 3. One instance per user; the lock lives in the data folder.
     const bool lockedEarly = wxFileName::DirExists(platform::DataDirFor(m_wsAppName));

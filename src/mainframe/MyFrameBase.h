@@ -30,6 +30,7 @@
 #include <wx/treectrl.h>
 #include <wx/treelist.h>
 
+#include <cstddef>
 #include <vector>
 
 class MyScrolledImageComponent;
@@ -47,6 +48,16 @@ extern bool g_bBaseFrameBitmapsLoaded;
 // call adds the XML bitmap handler, registers the pictures and sets the
 // flag; later calls do nothing.
 void EnsureBaseFrameBitmapsResource();
+
+// Makes sure the in-memory file system is reachable through "memory:"
+// (installs its handler when a probe file cannot be opened).
+void EnsureMemoryFsHandler();
+
+// The embedded file of one picture by its resource name (for example
+// "wxQVOi"): its bytes, their count and MIME type. False, outputs untouched,
+// for an unknown name. The bytes live as long as the program.
+bool GetBaseFrameBitmapData(const wxString& name, const unsigned char** data,
+                            std::size_t* size, wxString* mime);
 
 // A picture of the embedded set by its resource name (for example "fileopen"
 // or "Zoom in"); an unknown name gives the toolkit's empty bitmap.

@@ -18,6 +18,3 @@
 
 // ---- tagdb ----
 // (real bodies in src/tagdb/)
-
-// ---- dialogs ----
-void MyFrame::OnAbout(wxCommandEvent& event) { event.Skip(); }

@@ -39,8 +39,7 @@ wxString ResourceDocument() {
 
 }  // namespace
 
-void InitBaseFrameBitmapsResource() {
-    // The in-memory file system must be reachable through "memory:".
+void EnsureMemoryFsHandler() {
     const wxString dummy = wxString(kFolder) + "dummy_file";
     wxMemoryFSHandler::AddFile(dummy, wxString("dummy one"));
     wxFileSystem fsys;
@@ -50,6 +49,10 @@ void InitBaseFrameBitmapsResource() {
         delete probe;
     else
         wxFileSystem::AddHandler(new wxMemoryFSHandler);
+}
+
+void InitBaseFrameBitmapsResource() {
+    EnsureMemoryFsHandler();
 
     for (const EmbeddedBitmap& b : kEmbeddedBitmaps)
         wxMemoryFSHandler::AddFileWithMimeType(wxString(kFolder) + kPrefix + b.file, b.data,
@@ -59,4 +62,16 @@ void InitBaseFrameBitmapsResource() {
     const wxScopedCharBuffer xml = document.utf8_str();
     wxMemoryFSHandler::AddFileWithMimeType(kDocument, xml.data(), xml.length(), "text/xml");
     wxXmlResource::Get()->Load(wxString("memory:") + kDocument);
+}
+
+bool GetBaseFrameBitmapData(const wxString& name, const unsigned char** data,
+                            std::size_t* size, wxString* mime) {
+    for (const EmbeddedBitmap& b : kEmbeddedBitmaps) {
+        if (name != b.name) continue;
+        *data = b.data;
+        *size = b.size;
+        *mime = b.mime;
+        return true;
+    }
+    return false;
 }
