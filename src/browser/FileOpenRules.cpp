@@ -4,6 +4,7 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/time.h>
 #include <wx/tokenzr.h>
 
 namespace fileopen {
@@ -31,6 +32,11 @@ FileAccess RealFileAccess() {
 FileAccess& ActiveFileAccess() {
     static FileAccess active = RealFileAccess();
     return active;
+}
+
+std::function<long long()>& ActiveClock() {
+    static std::function<long long()> clock = [] { return wxGetLocalTimeMillis().GetValue(); };
+    return clock;
 }
 
 OpenCheck CheckFileForOpen(const wxString& path, const FileAccess& access) {

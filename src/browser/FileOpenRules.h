@@ -32,6 +32,11 @@ FileAccess RealFileAccess();
 // put others in place.
 FileAccess& ActiveFileAccess();
 
+// The clock of the file list's double-click rule, in milliseconds: the real
+// one unless a test put its own in place, so it decides what "at once" and
+// "later" are.
+std::function<long long()>& ActiveClock();
+
 enum class OpenCheck {
     Unsupported,  // the extension is not one the program opens
     Missing,      // no regular file there, or we cannot read it

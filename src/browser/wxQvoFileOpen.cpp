@@ -79,14 +79,14 @@ namespace {
 // When a click on a folder row lists that folder, the second click of a
 // double click lands on whatever row of the new listing is under the mouse;
 // its activation must not open that row.
-wxLongLong g_rowListingTime = 0;
+long long g_rowListingTime = 0;
 
-void NoteRowListing() { g_rowListingTime = wxGetLocalTimeMillis(); }
+void NoteRowListing() { g_rowListingTime = fileopen::ActiveClock()(); }
 
 bool IsSecondClickOfRowListing() {
     int ms = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
     if (ms <= 0) ms = 500;
-    return g_rowListingTime != 0 && wxGetLocalTimeMillis() - g_rowListingTime <= ms;
+    return g_rowListingTime != 0 && fileopen::ActiveClock()() - g_rowListingTime <= ms;
 }
 }  // namespace
 

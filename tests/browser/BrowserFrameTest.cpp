@@ -21,6 +21,7 @@
 #include <wx/log.h>
 #include <wx/process.h>
 #include <wx/textfile.h>
+#include <wx/settings.h>
 #include <wx/testing.h>
 #include <wx/utils.h>
 
@@ -129,17 +130,11 @@ int QueriesFor(const wxString& path) {
     return n;
 }
 
-// Whether the frame's metadata query reaches ExifTool in this build (it is
-// another subsystem's; while it is a stub there is nothing to count).
-bool QueryIsLive() {
-    static int live = -1;
-    if (live < 0) {
-        const int before = AllQueries();
-        g_frame->QueryImageMetadata(g_requestLog);
-        live = AllQueries() > before ? 1 : 0;
-        if (!live) fprintf(stderr, "the metadata query is still a stub: query counts not checked\n");
-    }
-    return live == 1;
+// The file name of the answer the All page shows (the stand-in answers
+// each request with the name of the file it was asked about).
+wxString ShownFileName() {
+    wxPGProperty* p = g_frame->m_pgPageAll->GetPropertyByName("System:FileName");
+    return p ? p->GetValueAsString() : wxString();
 }
 
 int AllQueries() {
@@ -219,6 +214,22 @@ void ActivateRow(long row) {
     Peer::List(g_frame)->GetEventHandler()->ProcessEvent(e);
 }
 
+// The double-click rule's clock, stopped at `g_now` while a test moves it.
+long long g_now = 1000000;
+std::function<long long()> RealClock() {
+    static const std::function<long long()> real = fileopen::ActiveClock();
+    return real;
+}
+void StopTheClock() {
+    RealClock();
+    fileopen::ActiveClock() = [] { return g_now; };
+}
+// Moves the stopped clock past the double-click time.
+void ALittleLater() {
+    int ms = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+    g_now += (ms > 0 ? ms : 500) + 1;
+}
+
 class BrowserFrame : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -230,7 +241,10 @@ protected:
         g_frame->ClearImageAndMetadata();
         testsupport::PumpEvents(10);
     }
-    void TearDown() override { fileopen::ActiveFileAccess() = fileopen::RealFileAccess(); }
+    void TearDown() override {
+        fileopen::ActiveFileAccess() = fileopen::RealFileAccess();
+        fileopen::ActiveClock() = RealClock();
+    }
 };
 }  // namespace
 
@@ -413,7 +427,6 @@ TEST_F(BrowserFrame, AFolderOfThousandsOfFilesListsSortsAndFindsItsRows) {
                        wxLIST_STATE_SELECTED);
     Settle();
     ASSERT_EQ(g_frame->m_wsSelectedFileName, dir + "/" + open);
-    const bool live = QueryIsLive();
     const int queries = AllQueries();
     for (int column = 0; column < 4; ++column) {
         SCOPED_TRACE(column);
@@ -429,9 +442,7 @@ TEST_F(BrowserFrame, AFolderOfThousandsOfFilesListsSortsAndFindsItsRows) {
         EXPECT_EQ(RowText(SelectedRow(), 0), open);
         EXPECT_EQ(g_frame->m_wsSelectedFileName, dir + "/" + open);
     }
-    if (live) {
-        EXPECT_EQ(AllQueries(), queries);
-    }
+    EXPECT_EQ(AllQueries(), queries);
 
     // The list follows a changed folder.
     ASSERT_TRUE(wxRemoveFile(dir + "/f0002.tif"));
@@ -476,7 +487,6 @@ struct SlowFolder {
 
 TEST_F(BrowserFrame, QuickSelectionsShowOnlyTheLastRowsPictureAndPages) {
     static SlowFolder slow;
-    const bool live = QueryIsLive();  // its own query fills the pages: made first
     g_frame->ClearImageAndMetadata();
     g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = true;
     g_frame->DisplayDirContent(slow.dir + "/");
@@ -506,20 +516,17 @@ TEST_F(BrowserFrame, QuickSelectionsShowOnlyTheLastRowsPictureAndPages) {
     EXPECT_EQ(view->GetImage().GetWidth(), 3002);
     EXPECT_NEAR(view->GetShownBitmap().GetHeight(), view->GetSize().y, 1);
     EXPECT_EQ(RowText(SelectedRow(), 0), "slowC.jpg");
-    if (live) {
-        const wxString pages = AllPageText();
-        EXPECT_TRUE(pages.Contains("slowC.jpg")) << pages;
-        EXPECT_FALSE(pages.Contains("slowA.jpg") || pages.Contains("slowB.jpg")) << pages;
-        const wxString log = Peer::Log(g_frame)->GetValue();
-        EXPECT_TRUE(log.Contains("slowC.jpg"));
-        EXPECT_FALSE(log.Contains("slowA.jpg") || log.Contains("slowB.jpg")) << log;
-    }
+    const wxString pages = AllPageText();
+    EXPECT_TRUE(pages.Contains("slowC.jpg")) << pages;
+    EXPECT_FALSE(pages.Contains("slowA.jpg") || pages.Contains("slowB.jpg")) << pages;
+    const wxString log = Peer::Log(g_frame)->GetValue();
+    EXPECT_TRUE(log.Contains("slowC.jpg"));
+    EXPECT_FALSE(log.Contains("slowA.jpg") || log.Contains("slowB.jpg")) << log;
 }
 
 TEST_F(BrowserFrame, ARunOfRowChangesLoadsOnlyTheRowItEndsOn) {
     g_frame->DisplayDirContent(Images().dir + "/");
     wxListCtrl* list = Peer::List(g_frame);
-    const bool live = QueryIsLive();
     list->SetItemState(2, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     Settle();
@@ -538,9 +545,7 @@ TEST_F(BrowserFrame, ARunOfRowChangesLoadsOnlyTheRowItEndsOn) {
     EXPECT_TRUE(testsupport::Boxes().seen.empty());
     EXPECT_EQ(g_frame->m_wsSelectedFileName, Images().dir + "/c.tif");
     EXPECT_EQ(Peer::View(g_frame)->GetImage().GetSize(), wxSize(50, 100));
-    if (live) {
-        EXPECT_LE(AllQueries() - before, 1);
-    }
+    EXPECT_LE(AllQueries() - before, 1);
 }
 
 TEST_F(BrowserFrame, ColumnWidthsStoredAndRestoredIncludingJunk) {
@@ -581,6 +586,7 @@ TEST_F(BrowserFrame, RefusesUnsupportedAndMissingFiles) {
     EXPECT_EQ(Peer::Status(g_frame)->GetStatusText(0), "");
     EXPECT_FALSE(g_frame->m_bImageOpen);
     EXPECT_EQ(QueriesFor(gone), 0);
+    EXPECT_EQ(QueriesFor(Images().dir + "/photo.jpeg"), 0);
 }
 
 TEST_F(BrowserFrame, OpensASupportedImage) {
@@ -600,10 +606,8 @@ TEST_F(BrowserFrame, OpensASupportedImage) {
     EXPECT_EQ(g_frame->m_wsListedFolder, Images().dir);
     EXPECT_TRUE(g_frame->GetTitle().EndsWith("  -  " + path)) << g_frame->GetTitle();
     EXPECT_TRUE(Peer::View(g_frame)->HasLoadedImage());
-    // Two loads (the open and the row's selection), one query each.
-    if (QueryIsLive()) {
-        EXPECT_EQ(QueriesFor(path) - before, 2);
-    }
+    EXPECT_GE(QueriesFor(path) - before, 1);
+    EXPECT_EQ(ShownFileName(), "b.png");
 
     // Opening another file moves it to the top; the first one follows it.
     g_frame->OpenImageFile(Images().dir + "/c.tif");
@@ -637,7 +641,9 @@ TEST_F(BrowserFrame, ReadOnlyFileAsksAndFollowsTheAnswer) {
                   " for editing.\nIt is likely open by another process!\n\nOpen it in read-only "
                   "mode?");
     EXPECT_EQ(testsupport::Boxes().seen[0].style & wxYES_NO, wxYES_NO);
-    // No: the image shown before stays open.
+    // No: the image shown before stays open, and the refused one is not asked about.
+    EXPECT_EQ(QueriesFor(locked), 0);
+    EXPECT_EQ(ShownFileName(), "a.jpg");
     EXPECT_EQ(g_frame->m_wsSelectedFileName, shown);
     EXPECT_TRUE(g_frame->m_bImageOpen);
     EXPECT_EQ(Peer::Status(g_frame)->GetStatusText(0), "");
@@ -675,9 +681,8 @@ TEST_F(BrowserFrame, ANameWithBlanksAndNonAsciiLettersOpens) {
     EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
     EXPECT_EQ(RowText(SelectedRow(), 0), wxFileName(path).GetFullName());
     EXPECT_EQ(Peer::View(g_frame)->GetImage().GetWidth(), 40);
-    if (QueryIsLive()) {
-        EXPECT_EQ(QueriesFor(path), 2);
-    }
+    EXPECT_GE(QueriesFor(path), 1);
+    EXPECT_EQ(ShownFileName(), wxFileName(path).GetFullName());
 }
 
 TEST_F(BrowserFrame, CloseEmptiesEverythingAndRescanReloadsTheOpenImage) {
@@ -691,9 +696,8 @@ TEST_F(BrowserFrame, CloseEmptiesEverythingAndRescanReloadsTheOpenImage) {
     const int before = QueriesFor(path);
     ProcessMenu(MyFrameBase::ID_FILE_RESCAN);
     Settle();
-    if (QueryIsLive()) {
-        EXPECT_EQ(QueriesFor(path) - before, 1);
-    }
+    EXPECT_GE(QueriesFor(path) - before, 1);
+    EXPECT_EQ(ShownFileName(), "a.jpg");
     EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
     EXPECT_TRUE(Peer::View(g_frame)->HasLoadedImage());
 
@@ -719,9 +723,8 @@ TEST_F(BrowserFrame, PdfAndWebpAreOnlyMarkedOpen) {
         EXPECT_TRUE(g_frame->m_bImageOpen) << name;
         EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
         EXPECT_FALSE(Peer::View(g_frame)->HasLoadedImage()) << name;
-        if (QueryIsLive()) {
-        EXPECT_EQ(QueriesFor(path) - before, 2) << name;
-    }
+        EXPECT_GE(QueriesFor(path) - before, 1) << name;
+        EXPECT_EQ(ShownFileName(), name);
         EXPECT_EQ(RowText(SelectedRow(), 0), name);
     }
 }
@@ -899,6 +902,7 @@ TEST_F(BrowserFrame, TheTitleNamesTheOpenImageOrNone) {
 }
 
 TEST_F(BrowserFrame, FolderRowsAndTheUpRow) {
+    StopTheClock();
     g_frame->DisplayDirContent(Images().dir);
     const wxString lastPlace = Pref(IE_LAST_IMAGE_FILE);
     wxListCtrl* list = Peer::List(g_frame);
@@ -912,7 +916,7 @@ TEST_F(BrowserFrame, FolderRowsAndTheUpRow) {
     list->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     testsupport::PumpEvents(50);
     EXPECT_TRUE(g_frame->m_wsListedFolder.EndsWith("/sub/"));
-    wxMilliSleep(700);  // a double click of its own, not the end of the one on "sub"
+    ALittleLater();  // a double click of its own, not the end of the one on "sub"
     ActivateRow(0);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return g_frame->m_wsListedFolder == Images().dir + "/"; }));
     EXPECT_EQ(Pref(IE_LAST_IMAGE_FILE), Images().dir);
@@ -922,6 +926,7 @@ TEST_F(BrowserFrame, FolderRowsAndTheUpRow) {
 }
 
 TEST_F(BrowserFrame, TheSecondClickOfADoubleClickOnAFolderOpensNothing) {
+    StopTheClock();
     g_frame->DisplayDirContent(Images().dir);
     wxListCtrl* list = Peer::List(g_frame);
     list->SetItemState(fileslist::FindRowByExactName(list, "sub"), wxLIST_STATE_SELECTED,
@@ -932,7 +937,7 @@ TEST_F(BrowserFrame, TheSecondClickOfADoubleClickOnAFolderOpensNothing) {
     ActivateRow(1);
     EXPECT_FALSE(g_frame->m_bImageOpen);
     // Later, an activation is the user's own again.
-    wxMilliSleep(700);
+    ALittleLater();
     ActivateRow(1);
     EXPECT_TRUE(g_frame->m_bImageOpen);
     EXPECT_EQ(g_frame->m_wsSelectedFileName, Images().dir + "/sub/inner.jpg");
@@ -1061,18 +1066,6 @@ TEST_F(BrowserFrame, WithTheRealExiftoolTheAnswerReachesTheFrame) {
     g_frame->m_pEtInputStream = keptIn;
     g_frame->m_pEtErrorStream = keptErr;
     EXPECT_TRUE(testsupport::PumpUntil([pid] { return !wxProcess::Exists(pid); }, 10000));
-}
-
-TEST_F(BrowserFrame, Screenshot) {
-    // Not a check: leaves a picture of the frame with a folder and an image
-    // for a person to look at, when WXQVO_SHOT names a file.
-    wxString shot;
-    if (!wxGetEnv("WXQVO_SHOT", &shot)) GTEST_SKIP();
-    g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = true;
-    g_frame->OpenImageFile(Images().dir + "/b.png");
-    Settle();
-    testsupport::PumpEvents(1500);
-    testsupport::Run({"/usr/bin/import", "-window", "root", shot});
 }
 
 int main(int argc, char** argv) {

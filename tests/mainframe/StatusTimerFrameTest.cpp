@@ -84,8 +84,8 @@ TEST_F(FrameFeatures, PaneFocusOnPointerEntry) {
         ev.SetEventObject(w);
         w->GetEventHandler()->ProcessEvent(ev);
     };
-    // Other test programs share the display and may take the activation at
-    // any time, so only "this window did not take the focus" is asserted.
+    // Where the focus goes from the log is the toolkit's business, so only
+    // "this window did not take the focus" is asserted.
     wxWindow* image = Peer::Image(*frame);
     wxWindow* grid = Peer::ExifGrid(*frame);
     Peer::Log(*frame)->SetFocus();

@@ -254,39 +254,3 @@ TEST_F(MetaFrame, FindBarFindsAndStepsThroughGridRows) {
     EXPECT_TRUE(frame->m_gridHits.empty());
 }
 
-TEST_F(MetaFrame, ScreenshotOfTheMainWindowPages) {
-    wxString shot;
-    if (!wxGetEnv("WXQVO_METADATA_SHOT", &shot) || shot.empty()) GTEST_SKIP();
-    const wxString file = metatest::MakeTaggedJpeg();
-    ASSERT_FALSE(file.empty());
-    WorkspaceEntry e;
-    e.m_sDisplayName.m_wsName = "Artist";
-    e.m_sEtParentGroup.m_wsName = "IFD0";
-    e.m_sHint.m_wsName = "Who took the picture";
-    g_workspaceEntries.push_back(e);
-    wxArrayString lines = metatest::RealAnswer(file);
-    lines.Insert("Make : second", metatest::IndexOf(lines, "---- ExifIFD ----"));
-    frame->SetSize(0, 0, 1400, 900);
-    // Room for the metadata pane, as a user would drag it.
-    frame->m_mgr->GetPane("MetadataPanel").MinSize(900, 600).BestSize(900, 700).MaxSize(-1, -1);
-    frame->m_mgr->Update();
-    frame->FillPages(lines);
-    long page = 0;
-    wxString which;
-    if (wxGetEnv("WXQVO_METADATA_PAGE", &which)) which.ToLong(&page);
-    frame->m_auiBookMetadataData->SetSelection(page);
-    wxString show;  // a row to scroll to and select, so its help shows
-    if (wxGetEnv("WXQVO_METADATA_SHOW", &show)) {
-        wxPropertyGridManager* mgrs[] = {frame->m_pgMgrMetaExif, frame->m_pgMgrMetaXmp,
-                                         frame->m_pgMgrMetaIptc, frame->m_pgMgrMetaAll};
-        wxPropertyGridManager* m = mgrs[page & 3];
-        if (wxPGProperty* p = m->GetPage(0)->GetPropertyByName(show)) {
-            m->EnsureVisible(p);
-            m->SelectProperty(p, false);
-        }
-    }
-    frame->Raise();
-    testsupport::PumpEvents(500);
-    const auto r = testsupport::Run({"/usr/bin/import", "-window", "root", shot});
-    EXPECT_EQ(r.exitCode, 0);
-}

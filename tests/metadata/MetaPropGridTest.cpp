@@ -259,17 +259,3 @@ TEST_F(MetaPropGrid, SearchSelectsTheHitAtTheIndexWithoutAnEvent) {
     EXPECT_EQ(all->GetSelection(), hits[0]);
 }
 
-TEST_F(MetaPropGrid, ScreenshotOfTheFilledPages) {
-    const wxString file = metatest::MakeTaggedJpeg();
-    ASSERT_FALSE(file.empty());
-    FillAll(metatest::RealAnswer(file));
-    frame->m_book->SetSelection(3);
-    frame->Raise();
-    testsupport::PumpEvents(300);
-    wxString shot;
-    if (wxGetEnv("WXQVO_METADATA_SHOT", &shot) && !shot.empty()) {
-        const auto r = testsupport::Run({"/usr/bin/import", "-window", "root", shot});
-        EXPECT_EQ(r.exitCode, 0);
-    }
-    SUCCEED();
-}
