@@ -72,8 +72,12 @@ public:
     // ---- preferences file (core/wxQvoConfig.cpp) ----
     // Opens or creates "<data folder>/<app name>.ini" into m_pConfig and
     // rebuilds it with the defaults (after keeping a ".bak" copy) when its
-    // "/PrefVersion" is missing, not a number or greater than 3.
+    // "/PrefVersion" is missing, not a number or greater than 3. When no
+    // copy can be made the file is left untouched and the session runs on
+    // the defaults in memory (UseMemoryOnlyPrefs).
     void CreateConfig();
+    // Replaces m_pConfig by a configuration object on no file; returns it.
+    wxFileConfig* UseMemoryOnlyPrefs();
     // Asks what to do with an older file version, then loads every current
     // value of g_iniPrefs from the file (defaults for missing keys).
     void RestoreConfig();

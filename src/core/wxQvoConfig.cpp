@@ -5,6 +5,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/sstream.h>
 
 #include <cstdio>
 
@@ -54,8 +55,9 @@ bool KeepBackup(const wxString& path, const wxString& why) {
         ok = wxCopyFile(path, bak, true);
     }
     if (!ok) {
-        ReportError(wxString::Format("The preferences file %s (%s) could not be copied to %s "
-                                     "before it was rebuilt with the defaults.",
+        ReportError(wxString::Format("The preferences file %s (%s) could not be copied to %s, "
+                                     "so it was left as it is: this session uses the defaults "
+                                     "and does not save its preferences.",
                                      path, why, bak));
         return false;
     }
@@ -63,6 +65,11 @@ bool KeepBackup(const wxString& path, const wxString& why) {
                  "file was kept as %s.",
                  path, why, bak);
     return true;
+}
+
+wxFileConfig* MemoryOnlyPrefs() {
+    wxStringInputStream nothing(wxEmptyString);
+    return new wxFileConfig(nothing);
 }
 
 void RebuildWithDefaults(wxFileConfig* config, IniPrefs& table) {
@@ -156,8 +163,15 @@ void MyApp::CreateConfig() {
         why = wxString::Format("format version \"%s\" is not a number", why);
     else
         why = wxString::Format("format version %s is newer than %d", why, INI_PREF_VERSION);
-    prefsfile::KeepBackup(path, why);
+    if (!prefsfile::KeepBackup(path, why)) config = UseMemoryOnlyPrefs();
     prefsfile::RebuildWithDefaults(config, g_iniPrefs);
+}
+
+wxFileConfig* MyApp::UseMemoryOnlyPrefs() {
+    wxFileConfig* config = prefsfile::MemoryOnlyPrefs();
+    m_pConfig = config;
+    delete wxConfigBase::Set(config);
+    return config;
 }
 
 void MyApp::RestoreConfig() {
@@ -169,9 +183,12 @@ void MyApp::RestoreConfig() {
         g_iniPrefs.iVersion = static_cast<int>(version);
         if (version < INI_PREF_VERSION && prefsfile::AskOverwriteOldVersion()) {
             const wxString path = prefsfile::PrefsFilePath(m_wsDataDir, m_wsAppName);
-            prefsfile::KeepBackup(path, wxString::Format("format version %ld, overwrite confirmed", version));
-            m_pConfig->DeleteAll();
-            CreateConfig();
+            if (prefsfile::KeepBackup(path, wxString::Format("format version %ld, overwrite confirmed", version))) {
+                m_pConfig->DeleteAll();
+                CreateConfig();
+            } else {
+                prefsfile::RebuildWithDefaults(UseMemoryOnlyPrefs(), g_iniPrefs);
+            }
         }
     }
     prefsfile::LoadPrefs(m_pConfig, g_iniPrefs);

@@ -26,8 +26,13 @@ wxFileConfig* OpenPrefsFile(const wxString& appName, const wxString& path);
 bool VersionStays(wxFileConfig* config, int* version);
 
 // Copies the file at `path` to `path` + ".bak" and logs that; does nothing
-// when there is no file. False (logged at error level) when the copy failed.
+// when there is no file. False (logged at error level, saying the file is
+// left as it is) when the copy failed: the caller must then not touch it.
 bool KeepBackup(const wxString& path, const wxString& why);
+
+// A configuration object on no file: what it holds is lost at its end.
+// Stands in for a file that must be kept as it is.
+wxFileConfig* MemoryOnlyPrefs();
 
 // Empties the file, writes "/PrefVersion" 3 and every default of `table`
 // (string entries also get their default as current value), flushes.

@@ -166,6 +166,37 @@ TEST(PrefsFile, UnusableVersionIsRebuiltAndTheOldFileKept) {
     }
 }
 
+TEST(PrefsFile, AFileThatCannotBeCopiedIsKeptAsItIs) {
+    UseDataDir();
+    // A folder in the place of the copy: no ".bak" can be written.
+    struct Case { const char* content; int answer; };
+    const Case cases[] = {
+        {"PrefVersion=x\n[Log]\nVerbosity=9\n", wxOK},   // must be rebuilt
+        {"PrefVersion=2\n[Log]\nVerbosity=7\n", wxYES},  // overwrite confirmed
+    };
+    for (const Case& c : cases) {
+        wxFileName::Rmdir(IniPath() + ".bak", wxPATH_RMDIR_RECURSIVE);
+        wxRemoveFile(IniPath() + ".bak");
+        ASSERT_TRUE(wxFileName::Mkdir(IniPath() + ".bak"));
+        ASSERT_TRUE(testsupport::WriteFile(IniPath(), c.content));
+        Boxes().Clear();
+        Boxes().answers.push_back(c.answer);
+        auto* errors = new ErrorRecorder;
+        wxLog* previous = wxLog::SetActiveTarget(errors);
+        Load();
+        wxGetApp().SaveConfig();
+        wxLog::SetActiveTarget(previous);
+        ASSERT_EQ(errors->errors.size(), 1u) << c.content;
+        EXPECT_TRUE(errors->errors[0].Contains("could not be copied")) << errors->errors[0];
+        EXPECT_TRUE(errors->errors[0].Contains("left as it is")) << errors->errors[0];
+        delete errors;
+        EXPECT_EQ(testsupport::ReadFile(IniPath()), c.content);
+        EXPECT_EQ(g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal, 4) << c.content;
+    }
+    wxFileName::Rmdir(IniPath() + ".bak", wxPATH_RMDIR_RECURSIVE);
+    wxRemoveFile(IniPath());
+}
+
 TEST(PrefsFile, OlderVersionFollowsTheAnswer) {
     UseDataDir();
     const char* old = "PrefVersion=2\n[Log]\nVerbosity=7\n";
@@ -184,12 +215,14 @@ TEST(PrefsFile, OlderVersionFollowsTheAnswer) {
     wxGetApp().SaveConfig();
     EXPECT_EQ(FileValue(IniPath(), "/PrefVersion"), "2");
 
-    // Yes: everything goes back to the defaults.
+    // Yes: everything goes back to the defaults; the file is kept as ".bak".
+    const wxString before = testsupport::ReadFile(IniPath());
     Boxes().Clear();
     Boxes().answers.push_back(wxYES);
     Load();
     ASSERT_EQ(Boxes().seen.size(), 1u);
     EXPECT_EQ(g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal, 4);
+    EXPECT_EQ(testsupport::ReadFile(IniPath() + ".bak"), before);
     wxGetApp().SaveConfig();
     EXPECT_EQ(FileValue(IniPath(), "/PrefVersion"), "3");
     EXPECT_EQ(FileValue(IniPath(), "/Log/Verbosity"), "4");
@@ -360,22 +393,62 @@ bool TerminateAndWait(long pid, int ms) {
     return ended;
 }
 
-// Answers every box the program shows (any window of it that is not the
-// main window) with Return, as a user would.
-void AnswerBoxes(long pid) {
+// The shown windows of the program that are boxes (not the main window).
+wxArrayString BoxWindows(long pid) {
+    wxArrayString boxes;
     auto found = testsupport::Run({"/usr/bin/xdotool", "search", "--onlyvisible", "--pid",
                                    wxString::Format("%ld", pid), "--name", "."});
     for (const wxString& id : found.out) {
         auto name = testsupport::Run({"/usr/bin/xdotool", "getwindowname", id});
         if (!name.out.empty() && name.out[0].StartsWith("wxQVO - ")) continue;
-        testsupport::Run({"/usr/bin/xdotool", "windowfocus", id, "key", "Return"});
+        boxes.Add(id);
     }
+    return boxes;
+}
+
+// Whether the program's main window is shown.
+bool MainWindowShown(long pid) {
+    auto found = testsupport::Run({"/usr/bin/xdotool", "search", "--onlyvisible", "--pid",
+                                   wxString::Format("%ld", pid), "--name", "^wxQVO - "});
+    return !found.out.empty();
+}
+
+// Answers every box the program shows with Return, as a user would.
+void AnswerBoxes(long pid) {
+    for (const wxString& id : BoxWindows(pid))
+        testsupport::Run({"/usr/bin/xdotool", "windowfocus", id, "key", "Return"});
+}
+
+// CPU time the process has used so far, in clock ticks (-1 when it is gone).
+long long CpuTicks(long pid) {
+    const wxString stat = testsupport::ReadFile(wxString::Format("/proc/%ld/stat", pid));
+    const int close = stat.Find(')', true);
+    if (close == wxNOT_FOUND) return -1;
+    const wxArrayString fields = wxSplit(stat.Mid(close + 2), ' ', 0);
+    unsigned long long user = 0, system = 0;
+    if (fields.size() < 13 || !fields[11].ToULongLong(&user) || !fields[12].ToULongLong(&system))
+        return -1;
+    return static_cast<long long>(user + system);
+}
+
+// Waits until the program uses no CPU time over a quarter of a second:
+// nothing is left in its event queue that would wake it.
+bool WaitUntilIdle(long pid, int ms = 20000) {
+    long long last = CpuTicks(pid);
+    int still = 0;
+    return testsupport::PumpUntil([&] {
+        testsupport::PumpEvents(50);
+        const long long now = CpuTicks(pid);
+        still = (now >= 0 && now == last) ? still + 1 : 0;
+        last = now;
+        return still >= 5;
+    }, ms);
 }
 
 // Ends the program the way the end of a session does (SIGTERM), answering
 // the boxes it may show; true when it ended.
 bool EndProgram(long pid) {
-    testsupport::PumpEvents(1000);
+    testsupport::PumpUntil([&] { return MainWindowShown(pid) || !BoxWindows(pid).empty(); }, 20000);
     AnswerBoxes(pid);
     if (wxKill(pid, wxSIGTERM) != 0) return false;
     for (int i = 0; i < 60; ++i) {
@@ -427,8 +500,8 @@ TEST(EndToEnd, SignalClosesTheProgramWhileItSitsIdle) {
     ASSERT_TRUE(testsupport::WriteFile(data + "/wxQvoCategories.txt", "People\n\tAnna\n"));
     const long pid = StartProgramIn(home);
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return wxFileName::FileExists(data + "/wxQVO.ini"); }, 20000));
-    testsupport::PumpEvents(5000);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return MainWindowShown(pid); }, 20000));
+    ASSERT_TRUE(WaitUntilIdle(pid));
     EXPECT_TRUE(TerminateAndWait(pid, 20000));
     EXPECT_TRUE(testsupport::ReadFile(data + "/wxQVO.ini").Contains("[MainFrame]"));
     // The workspace file recorded on this first run is created, so the next
@@ -445,8 +518,7 @@ TEST(EndToEnd, SessionEndWhileABoxIsOpenStillSaves) {
     ASSERT_TRUE(testsupport::WriteFile(data + "/wxQVO.ini", "PrefVersion=x\n[Log]\nVerbosity=9\n"));
     const long pid = StartProgramIn(home);
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return wxFileName::FileExists(data + "/wxQVO.ini.bak"); }, 20000));
-    testsupport::PumpEvents(2000);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !BoxWindows(pid).empty(); }, 20000));
     EXPECT_TRUE(TerminateAndWait(pid, 30000));
     EXPECT_EQ(FileValue(data + "/wxQVO.ini", "/PrefVersion"), "3");
     EXPECT_EQ(FileValue(data + "/wxQVO.ini", "/Log/Verbosity"), "4");
