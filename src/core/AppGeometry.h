@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/gdicmn.h>
+#include <wx/string.h>
 
 #include <vector>
 
@@ -17,5 +18,35 @@ void ScaleStoredSize(long* w, long* h, long displayW, long displayH, long stored
 // When `frame` lies on none of `displays`, sets *pos to (10, 10) and
 // returns true; otherwise returns false.
 bool PlaceOnSomeDisplay(const wxRect& frame, const std::vector<wxRect>& displays, wxPoint* pos);
+
+// Clamps a stored size to the display: a width or height above the
+// display's becomes the display's (sizes of 0 or less, the best size, are
+// left as they are).
+void ClampStoredSize(long* w, long* h, const wxSize& display);
+
+// Clamps a stored position into `area` (the box around every display): a
+// value beyond its far edge or before its origin becomes that edge or the
+// origin; -1 ("keep the current position") is left. Every value then fits
+// the toolkit's coordinates.
+void ClampStoredPosition(long* x, long* y, const wxRect& area);
+
+// The frame's place on a start without stored geometry: four fifths of the
+// display in each direction, centred on it.
+wxRect FirstStartRect(const wxRect& display);
+
+// Widths of the side docks of the built layout for a frame whose client
+// area is `clientWidth` wide: the metadata pane (right) gets a third, the
+// folder tree and image (left) half of the rest, but never so much that the
+// file list in the centre gets less than `listNeed`, and never below
+// `leftMin`.
+struct SideWidths {
+    int left;
+    int right;
+};
+SideWidths BuiltLayoutWidths(int clientWidth, int listNeed, int leftMin);
+
+// A layout text of the docking manager without its "dock_size(...)=N"
+// entries: loaded, it sizes every dock from its panes' best sizes again.
+wxString WithoutDockSizes(const wxString& perspective);
 
 }  // namespace geometry

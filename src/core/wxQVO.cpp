@@ -250,6 +250,7 @@ bool MyApp::OnInit() {
 
         // 18. An unreadable stored layout leaves the built one.
         if (wxAuiManager* mgr = m_pFrame->m_mgr) {
+            m_pFrame->SizeBuiltLayout();
             m_pFrame->m_defaultPerspective = mgr->SavePerspective();
             const wxString& saved = g_iniPrefs.data[IE_PERSPECTIVE_SAVED].dataCurrent.wsVal;
             if (!saved.empty() && !mgr->LoadPerspective(saved, false))
@@ -341,15 +342,29 @@ void MyApp::FitFrameGeometry(wxFrame* frame) {
     long* v[6];
     for (int i = 0; i < 6; ++i) v[i] = &g_iniPrefs.data[IE_MAINFRAME_X + i].dataCurrent.lVal;
     const wxRect display = wxDisplay(0u).GetGeometry();
+    std::vector<wxRect> displays;
+    wxRect area = display;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        displays.push_back(wxDisplay(i).GetGeometry());
+        area.Union(displays.back());
+    }
+    if (!m_bGeometryStored) {
+        // The 400 x 300 defaults show nothing of an image's metadata.
+        const wxRect first = geometry::FirstStartRect(display);
+        *v[0] = first.x;
+        *v[1] = first.y;
+        *v[2] = first.width;
+        *v[3] = first.height;
+    }
     geometry::ScaleStoredSize(v[2], v[3], display.width, display.height, *v[4], *v[5]);
+    geometry::ClampStoredSize(v[2], v[3], display.GetSize());
+    geometry::ClampStoredPosition(v[0], v[1], area);
 
-    // A stored size of 0 (never a useful window) means the best size, as -1 does.
-    const int w = *v[2] == 0 ? -1 : static_cast<int>(*v[2]);
-    const int h = *v[3] == 0 ? -1 : static_cast<int>(*v[3]);
+    // A stored size of 0 or less (never a useful window) means the best size, as -1 does.
+    const int w = *v[2] <= 0 ? -1 : static_cast<int>(*v[2]);
+    const int h = *v[3] <= 0 ? -1 : static_cast<int>(*v[3]);
     frame->SetSize(static_cast<int>(*v[0]), static_cast<int>(*v[1]), w, h, wxSIZE_AUTO);
 
-    std::vector<wxRect> displays;
-    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) displays.push_back(wxDisplay(i).GetGeometry());
     wxPoint pos;
     if (geometry::PlaceOnSomeDisplay(frame->GetRect(), displays, &pos)) frame->Move(pos);
 }

@@ -152,6 +152,9 @@ public:
     wxLogChain* m_pLogChain = nullptr;      // file log in front of the previous target
     MyFileLog* m_pFileLog = nullptr;        // the file log while logging to a file
     bool m_bHaveConfig = false;             // the preferences have been loaded
+    // Whether the preferences file held a window geometry at start-up;
+    // without one the frame opens at a size that fits the display.
+    bool m_bGeometryStored = false;
     wxFileConfig* m_pConfig = nullptr;      // the preferences file object
     wxFileHistory* m_pFileHistory = nullptr;  // recent images; created by the main frame
     wxString m_wsDataDir;                   // the data folder

@@ -150,9 +150,11 @@ void MyApp::CreateConfig() {
     m_pConfig = config;
     delete wxConfigBase::Set(config);
 
+    m_bGeometryStored = false;
     int version = 0;
     if (prefsfile::VersionStays(config, &version)) {
         g_iniPrefs.iVersion = version;
+        m_bGeometryStored = config->Exists("/MainFrame/w");
         return;
     }
 

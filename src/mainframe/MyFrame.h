@@ -127,6 +127,10 @@ public:
     bool ClosePending() const { return m_closePending; }
 
     wxString m_defaultPerspective;  // pane layout as built (set by MyApp::OnInit)
+    // Sizes the docks of the layout as built to the frame: the metadata pane
+    // a third of its width, the folder tree and the file list room for their
+    // columns. Called by MyApp::OnInit before it keeps the built layout.
+    void SizeBuiltLayout();
     int m_idleCount = 0;            // idle events seen, saturating at 10
     bool m_bStarted = false;        // the 4th-idle-event work has run
     wxLocale* m_pLocale = nullptr;  // the application's locale

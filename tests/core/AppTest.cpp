@@ -6,11 +6,13 @@
 #include "core/wxQVO.h"
 #include "core/wxQvoCmdLine.h"
 #include "core/wxQvoConfig.h"
+#include "mainframe/MyFrame.h"
 #include "platform/Folders.h"
 #include "platform/TextEncoding.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/fileconf.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -535,7 +537,9 @@ TEST(StartUp, GeometryFittedToTheDisplay) {
         {10, 20, 1000, 800, 3840, 2160, wxRect(10, 20, 500, 400)},
         {10, 20, 1000, 800, 0, 0, wxRect(10, 20, 1000, 800)},
         {5000, 5000, 400, 300, 0, 0, wxRect(10, 10, 400, 300)},
+        {10, 20, 99999999, 99999999, 0, 0, wxRect(10, 20, 1920, 1080)},
     };
+    wxGetApp().m_bGeometryStored = true;
     for (const Case& c : cases) {
         const long in[6] = {c.x, c.y, c.w, c.h, c.sx, c.sy};
         for (int i = 0; i < 6; ++i) g_iniPrefs.data[IE_MAINFRAME_X + i].dataCurrent.lVal = in[i];
@@ -548,6 +552,83 @@ TEST(StartUp, GeometryFittedToTheDisplay) {
         EXPECT_EQ(g_iniPrefs.data[IE_MAINFRAME_H].dataCurrent.lVal, c.expected.height);
         frame->Destroy();
         testsupport::PumpEvents(20);
+    }
+}
+
+TEST(StartUp, AFirstStartFitsTheDisplayAndGivesTheMetadataPaneAThird) {
+    wxRemoveFile(IniPath());
+    Boxes().Clear();
+    ASSERT_TRUE(StartApp());
+    MyFrame* frame = wxGetApp().m_pFrame;
+    ASSERT_NE(frame, nullptr);
+    testsupport::PumpEvents(50);
+    const wxRect display = wxDisplay(0u).GetGeometry();
+    EXPECT_EQ(frame->GetRect(), geometry::FirstStartRect(display));
+
+    auto metadataWidth = [frame] { return frame->m_panelMetadata->GetSize().x; };
+    const int client = frame->GetClientSize().x;
+    EXPECT_NEAR(metadataWidth(), client / 3, client / 20);
+    int columns = 0;
+    for (int c = 0; c < frame->m_listCtrlFiles->GetColumnCount(); ++c)
+        columns += frame->m_listCtrlFiles->GetColumnWidth(c);
+    EXPECT_GE(frame->m_listCtrlFiles->GetClientSize().x, columns);
+    EXPECT_GE(frame->m_dirCtrl->GetSize().x, client / 5);
+
+    // "Default perspective" brings the built layout back.
+    auto squeeze = [frame](int width) {
+        wxString layout = geometry::WithoutDockSizes(frame->m_mgr->SavePerspective());
+        layout << wxString::Format("dock_size(2,0,0)=%d|", width);
+        ASSERT_TRUE(frame->m_mgr->LoadPerspective(layout, true));
+        testsupport::PumpEvents(20);
+    };
+    squeeze(150);
+    EXPECT_LT(metadataWidth(), 200);
+    wxCommandEvent def(wxEVT_MENU, MyFrameBase::ID_PERSPECTIVE_DEFAULT);
+    frame->ProcessWindowEvent(def);
+    testsupport::PumpEvents(20);
+    EXPECT_NEAR(metadataWidth(), client / 3, client / 20);
+
+    StopApp();
+}
+
+TEST(EndToEnd, AStoredSizeAndLayoutAreUsedAsTheyAreAndAHugeSizeIsClamped) {
+    // A layout of the program's own with a narrow metadata pane.
+    wxRemoveFile(IniPath());
+    ASSERT_TRUE(StartApp());
+    ASSERT_NE(wxGetApp().m_pFrame, nullptr);
+    const wxString layout =
+        geometry::WithoutDockSizes(wxGetApp().m_pFrame->m_mgr->SavePerspective()) +
+        "dock_size(2,0,0)=300|";
+    StopApp();
+
+    struct Case { const char* w; const char* h; wxRect expected; };
+    const Case cases[] = {
+        {"1200", "700", wxRect(50, 60, 1200, 700)},
+        {"99999999", "99999999", wxRect(50, 60, 1920, 1080)},
+    };
+    for (const Case& c : cases) {
+        const wxString home = testsupport::MakeTempDir("home");
+        const wxString data = home + "/.config/wxQVO";
+        ASSERT_TRUE(wxFileName::Mkdir(data, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(wxCopyFile(IniPath(), data + "/wxQVO.ini"));
+        {
+            wxFileConfig f(wxEmptyString, wxEmptyString, data + "/wxQVO.ini", wxEmptyString,
+                           wxCONFIG_USE_LOCAL_FILE);
+            f.Write("/MainFrame/x", 50L);
+            f.Write("/MainFrame/y", 60L);
+            f.Write("/MainFrame/w", wxString(c.w));
+            f.Write("/MainFrame/h", wxString(c.h));
+            f.Write("/Perspective/Saved", layout);
+            ASSERT_TRUE(f.Flush());
+        }
+        const long pid = StartProgramIn(home);
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(EndProgram(pid));
+        const wxString saved = data + "/wxQVO.ini";
+        const wxRect back(wxAtoi(FileValue(saved, "/MainFrame/x")), wxAtoi(FileValue(saved, "/MainFrame/y")),
+                          wxAtoi(FileValue(saved, "/MainFrame/w")), wxAtoi(FileValue(saved, "/MainFrame/h")));
+        EXPECT_EQ(back, c.expected) << c.w;
+        EXPECT_TRUE(FileValue(saved, "/Perspective/Saved").Contains("|dock_size(2,0,0)=300|"));
     }
 }
 
@@ -791,4 +872,42 @@ TEST(Geometry, ScalingTable) {
     EXPECT_FALSE(geometry::PlaceOnSomeDisplay(wxRect(-300, -200, 400, 300), displays, &p));
     EXPECT_TRUE(geometry::PlaceOnSomeDisplay(wxRect(3300, 100, 400, 300), displays, &p));
     EXPECT_EQ(p, wxPoint(10, 10));
+}
+
+TEST(Geometry, StoredValuesAreClampedToTheDisplay) {
+    struct Case { long x, y, w, h, ex, ey, ew, eh; };
+    const wxRect area(0, 0, 3200, 1080);  // two displays side by side
+    const Case cases[] = {
+        {10, 20, 99999999, 99999999, 10, 20, 1920, 1080},
+        {10, 20, 1000, 800, 10, 20, 1000, 800},
+        {-1, -1, -1, -1, -1, -1, -1, -1},
+        {99999999, 99999999, 400, 300, 3200, 1080, 400, 300},
+        {-99999999, -5, 0, -7, 0, 0, 0, -7},
+        {2500, 100, 1920, 1080, 2500, 100, 1920, 1080},
+    };
+    for (const Case& c : cases) {
+        long x = c.x, y = c.y, w = c.w, h = c.h;
+        geometry::ClampStoredSize(&w, &h, wxSize(1920, 1080));
+        geometry::ClampStoredPosition(&x, &y, area);
+        EXPECT_EQ(wxRect(x, y, w, h), wxRect(c.ex, c.ey, c.ew, c.eh)) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+    }
+    EXPECT_EQ(geometry::FirstStartRect(wxRect(0, 0, 1920, 1080)), wxRect(192, 108, 1536, 864));
+    EXPECT_EQ(geometry::FirstStartRect(wxRect(1920, 0, 1000, 500)), wxRect(2020, 50, 800, 400));
+}
+
+TEST(Geometry, TheBuiltLayoutGivesTheMetadataAThirdAndTheListItsColumns) {
+    struct Case { int client, need, min, left, right; };
+    const Case cases[] = {
+        {1536, 430, 100, 512, 512},   // room enough: the rest is halved
+        {819, 430, 100, 116, 273},    // the list keeps its columns
+        {600, 430, 100, 100, 200},    // never below the minimum
+    };
+    for (const Case& c : cases) {
+        const geometry::SideWidths w = geometry::BuiltLayoutWidths(c.client, c.need, c.min);
+        EXPECT_EQ(w.left, c.left) << c.client;
+        EXPECT_EQ(w.right, c.right) << c.client;
+    }
+    EXPECT_EQ(geometry::WithoutDockSizes("layout2|name=a;caption=x\\|y;best=1|dock_size(5,0,0)=22|"
+                                         "name=b|dock_size(2,0,0)=100|"),
+              "layout2|name=a;caption=x\\|y;best=1|name=b|");
 }
