@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up and builds (scripts/setup.sh), then runs every test under a
-# virtual display.
+# Sets up and builds (scripts/setup.sh), then runs every test, each on a
+# virtual display of its own (tests/support/own-display.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
 cd build
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --output-on-failure -j"$(nproc)" "$@"
+ctest --output-on-failure -j"$(nproc)" "$@"

@@ -119,16 +119,23 @@ bool EtSplitCommandLine(const wxString& text, std::vector<wxString>& args, wxStr
                 cur += c;
             continue;
         }
-        if (c == '\\' && i + 1 < text.length()) {
-            cur += text[++i];
-            inWord = true;
-            continue;
-        }
         if (quote == '"') {
-            if (c == '"')
-                quote = 0;
-            else
+            // Backslashes are ExifTool's own (regular expressions, Windows
+            // paths): kept as typed; only an escaped quote is unescaped, and
+            // a doubled backslash stays doubled so a quote after it closes.
+            const wxUniChar next = i + 1 < text.length() ? text[i + 1] : wxUniChar(0);
+            if (c == '\\' && next == '"') {
+                cur += next;
+                ++i;
+            } else if (c == '\\' && next == '\\') {
                 cur += c;
+                cur += next;
+                ++i;
+            } else if (c == '"') {
+                quote = 0;
+            } else {
+                cur += c;
+            }
             continue;
         }
         if (c == '"' || c == '\'') {

@@ -45,8 +45,9 @@ bool EtEncodeArgFileLine(const wxString& arg, std::string& line);
 wxString EtFileArg(const wxString& path);
 
 // Splits a typed command line into arguments without any shell: blanks
-// separate words, double or single quotes group words (and are removed),
-// a backslash outside single quotes takes the next character literally.
+// separate words, double or single quotes group words (and are removed).
+// A backslash is kept as typed, except that \" inside double quotes gives
+// a quote (and \\ there stays two backslashes).
 // Returns false and sets `error` when a quote is not closed.
 bool EtSplitCommandLine(const wxString& text, std::vector<wxString>& args, wxString* error = nullptr);
 

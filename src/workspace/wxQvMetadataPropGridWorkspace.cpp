@@ -74,6 +74,22 @@ void CollectDescendants(wxPGProperty* p, std::vector<wxPGProperty*>& out) {
     }
 }
 
+// "x-default", or two or three small letters followed by any number of
+// "-" and two to eight letters or digits ("de", "en-US", "zh-Hant-TW").
+bool IsLanguageCode(const wxString& code) {
+    if (code == "x-default") return true;
+    const wxArrayString parts = wxSplit(code, '-', '\0');
+    if (parts.empty() || parts[0].length() < 2 || parts[0].length() > 3) return false;
+    for (wxUniChar c : parts[0])
+        if (c < 'a' || c > 'z') return false;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        if (parts[i].length() < 2 || parts[i].length() > 8) return false;
+        for (wxUniChar c : parts[i])
+            if (!wxIsalnum(c) || c > 127) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 WsTagLine WsSplitTagLine(const wxString& line) {
@@ -83,8 +99,17 @@ WsTagLine WsSplitTagLine(const wxString& line) {
     t.rawValue = line.AfterFirst(':');
     t.value = t.rawValue;
     t.value.Trim(false);
-    t.baseTag = t.tag.BeforeFirst('-');
-    t.langCode = t.tag.AfterFirst('-');
+    t.baseTag = t.tag;
+    // The first hyphen after which the rest is a language code: "By-line-de"
+    // is "By-line" in German.
+    for (size_t dash = t.tag.find('-', 1); dash != wxString::npos; dash = t.tag.find('-', dash + 1)) {
+        const wxString code = t.tag.Mid(dash + 1);
+        if (IsLanguageCode(code)) {
+            t.baseTag = t.tag.Left(dash);
+            t.langCode = code;
+            break;
+        }
+    }
     return t;
 }
 
@@ -177,14 +202,22 @@ void WsFillPageValues(wxPropertyGridManager* mgr, wxPropertyGridPage* page,
             mgr->Layout();
             return;
         }
-        const WsTagLine t = WsSplitTagLine(line);
+        WsTagLine t = WsSplitTagLine(line);
         const wxString value = MetaUnescapeValue(t.value);
-        const WorkspaceEntry* entry = FirstEntryNamed(list, t.baseTag);
+        // A tag whose whole name is an entry's is that entry, hyphen or not.
+        const WorkspaceEntry* entry = FirstEntryNamed(list, t.tag);
+        if (entry) {
+            t.baseTag = t.tag;
+            t.langCode.clear();
+        } else if (!t.langCode.empty()) {
+            entry = FirstEntryNamed(list, t.baseTag);
+        }
         if (!entry) continue;
+        const bool langVariant = !t.langCode.empty();
 
         const wxString& typeText = entry->m_sEntryTypeString.m_wsName;
         const wxString type = typeText.Lower();
-        if (t.tag.Contains("-") && entry->m_sEtParentGroup.m_wsName == "XMP-dc" && type != "langalt")
+        if (langVariant && entry->m_sEtParentGroup.m_wsName == "XMP-dc" && type != "langalt")
             wxQvMessageBox(wxString::Format(_("Dash in non-Alt-lang tag '%s'"), t.tag), _("Error"), wxOK);
 
         wxPGProperty* row = page->GetPropertyByName(t.baseTag);
@@ -194,7 +227,7 @@ void WsFillPageValues(wxPropertyGridManager* mgr, wxPropertyGridPage* page,
             SetText(page, row, value);
             if (!entry->m_bEditable) page->EnableProperty(row, false);
         } else if (type == "langalt") {
-            if (t.tag.Contains("-")) {
+            if (langVariant) {
                 wxPGProperty* variant =
                     page->AppendIn(row, new wxStringProperty(t.tag, wxPG_LABEL, value));
                 variant->SetHelpString(wxString::Format("lang: %s", t.langCode));
@@ -205,7 +238,7 @@ void WsFillPageValues(wxPropertyGridManager* mgr, wxPropertyGridPage* page,
             }
         } else if (type == "set") {
             SetText(page, row, value);
-        } else if (typeText == "Bag") {
+        } else if (type == "bag") {
             const wxString& wsRenderAs = entry->m_sListOrTree.m_wsName;
             if (wsRenderAs == "T") {
                 AddTree(page, row, t.value, separators);

@@ -93,9 +93,13 @@ struct WsTagLine {
     wxString tag;       // before the first ":", trailing blanks removed
     wxString value;     // after the first ":", leading blanks removed
     wxString rawValue;  // after the first ":", unchanged
-    wxString baseTag;   // the tag up to its first "-" (the whole tag without one)
-    wxString langCode;  // after the first "-" of the tag; empty without one
+    wxString baseTag;   // the tag without a trailing language code (the whole tag without one)
+    wxString langCode;  // the trailing language code ("de", "en-US", "x-default"); empty without one
 };
+// Splits an answer line. Only a trailing language code is split off the
+// tag: "-" and a code of two or three small letters with optional
+// "-" subtags, or "-x-default"; a hyphen inside a tag name ("By-line",
+// "Caption-Abstract") is part of the name.
 WsTagLine WsSplitTagLine(const wxString& line);
 
 // Cuts `text` at every character of `separators` (a set of characters):

@@ -6,5 +6,5 @@ wxqvo_add_test(test_browser_logic
 # The browser on the real main frame under the real application object.
 wxqvo_add_test(test_browser_frame
   SOURCES BrowserFrameTest.cpp
-  OWN_MAIN OWN_DISPLAY
+  OWN_MAIN
 )

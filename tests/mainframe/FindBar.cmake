@@ -7,5 +7,5 @@ wxqvo_add_test(test_findbar_logic
 # the real main frame (under the shared test main's plain application).
 wxqvo_add_test(test_features_frame
   SOURCES FindBarFrameTest.cpp UpdateUiFrameTest.cpp StatusTimerFrameTest.cpp
-  OWN_DISPLAY
+ 
 )

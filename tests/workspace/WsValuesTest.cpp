@@ -146,6 +146,31 @@ TEST_F(WsValues, AnImagesTagsLandInTheirRowsAndAnotherImageEmptiesThem) {
     EXPECT_TRUE(ListOf("Subject").empty());
 }
 
+TEST_F(WsValues, TagsWithAHyphenInTheirNameAndALowerCaseBagGetTheirValues) {
+    const wxString file = testsupport::MakeTempDir("img") + "/iptc.jpg";
+    ASSERT_TRUE(testsupport::MakeImage(file));
+    ASSERT_EQ(testsupport::Exiftool({"-overwrite_original", "-IPTC:By-line=Ann Example",
+                                     "-IPTC:Caption-Abstract=A red square",
+                                     "-XMP-dc:Title=Hello", "-XMP-dc:Title-de=Hallo",
+                                     "-XMP-dc:Subject=red", "-XMP-dc:Subject=green", file})
+                  .exitCode,
+              0);
+    list = {Entry("By-line", "By-line", "IPTC", "String"),
+            Entry("Caption-Abstract", "Caption-Abstract", "IPTC", "String"),
+            Entry("Title", "Title", "XMP-dc", "LangAlt"),
+            Entry("Subject", "Subject", "XMP-dc", "bag", "L")};
+    WsUpdateMainWorkspace(mgr, page, list, WsPageLook());
+    Show(Answer(file));
+    EXPECT_EQ(Row("By-line")->GetValueAsString(), "Ann Example");
+    EXPECT_EQ(Row("Caption-Abstract")->GetValueAsString(), "A red square");
+    EXPECT_EQ(Row("Title")->GetValueAsString(), "Hello");
+    EXPECT_EQ(Children(Row("Title"), true), std::vector<wxString>{"Hallo"});
+    const wxArrayString subject = ListOf("Subject");
+    EXPECT_EQ(std::vector<wxString>(subject.begin(), subject.end()),
+              (std::vector<wxString>{" red", " green"}));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+}
+
 TEST_F(WsValues, ADashedTagOfANonLanguageEntryIsReportedAndStillApplied) {
     list.front().m_sEntryTypeString.m_wsName = "String";
     WsUpdateMainWorkspace(mgr, page, list, WsPageLook());
@@ -217,6 +242,22 @@ TEST(WsTagLine, SplitsTagValueBaseAndLanguage) {
     EXPECT_EQ(t.rawValue, " Hello: world  ");
     EXPECT_EQ(t.baseTag, "Title");
     EXPECT_EQ(t.langCode, "en-US");
+    struct Case { const char* tag; const char* base; const char* lang; };
+    const Case cases[] = {
+        {"By-line", "By-line", ""},
+        {"Caption-Abstract", "Caption-Abstract", ""},
+        {"Title-de", "Title", "de"},
+        {"Title-x-default", "Title", "x-default"},
+        {"By-line-de", "By-line", "de"},
+        {"Sub-Location", "Sub-Location", ""},
+        {"Rights-zh-Hant-TW", "Rights", "zh-Hant-TW"},
+        {"Title", "Title", ""},
+    };
+    for (const Case& c : cases) {
+        const WsTagLine l = WsSplitTagLine(wxString(c.tag) + " : v");
+        EXPECT_EQ(l.baseTag, c.base) << c.tag;
+        EXPECT_EQ(l.langCode, c.lang) << c.tag;
+    }
     const WsTagLine bare = WsSplitTagLine("NoColon here ");
     EXPECT_EQ(bare.tag, "NoColon here");
     EXPECT_EQ(bare.value, "");

@@ -23,5 +23,5 @@ endforeach()
 
 # The workspace members of the real main window (needs the whole program).
 if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/WsFrameTest.cpp)
-  wxqvo_add_test(test_workspace_frame SOURCES WsFrameTest.cpp OWN_DISPLAY)
+  wxqvo_add_test(test_workspace_frame SOURCES WsFrameTest.cpp)
 endif()
