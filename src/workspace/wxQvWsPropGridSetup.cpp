@@ -81,12 +81,14 @@ void WsAddPageRows(wxPropertyGridManager* mgr, wxPropertyGridPage* page,
     for (const WorkspaceEntry& entry : list) {
         const wxString& name = entry.m_sDisplayName.m_wsName;
         if (IsSeparator(entry)) {
-            if (page->GetPropertyByName(name)) {
-                // Two rows of one name cannot live in the grid.
-                wxFAIL_MSG(wxString::Format(_("Duplicate workspace property: %s"), name));
-                continue;
-            }
-            wxPGProperty* cat = page->Append(new wxPropertyCategory(name, wxPG_LABEL));
+            // Every separator gets its own row, or the rows after a second
+            // one of the same name would land under the first. Rows need
+            // unique names: a later one gets a tab and a number, which no
+            // tag of an answer can hold.
+            wxString rowName = name;
+            for (int n = 2; page->GetPropertyByName(rowName); ++n)
+                rowName = wxString::Format("%s\t%d", name, n);
+            wxPGProperty* cat = page->Append(new wxPropertyCategory(name, rowName));
             if (how == WsSepColours::GridCaption) {
                 mgr->GetGrid()->SetCaptionTextColour(*wxBLACK);
                 mgr->GetGrid()->SetCaptionBackgroundColour(look.guiSepBg);

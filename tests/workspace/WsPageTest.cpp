@@ -148,6 +148,30 @@ TEST_F(WsPage, SeparatorsAndDuplicates) {
     EXPECT_EQ(mgr->GetPageCount(), 1u);
 }
 
+TEST_F(WsPage, EverySeparatorGetsItsOwnRowAndItsRowsUnderIt) {
+    list.push_back(Entry("Dates", "GUI_SEP", "", "Separator"));
+    list.push_back(Entry("Title", "Title", "XMP-dc", "LangAlt"));
+    list.push_back(Entry("Dates", "GUI_SEP", "", "Separator"));
+    list.push_back(Entry("Artist", "Artist", "IFD0", "String"));
+    list.push_back(Entry("Dates", "gui_sep", "", "Separator"));
+    list.push_back(Entry("Copyright", "Copyright", "IFD0", "String"));
+    AssertCatcher asserts;
+    WsUpdateMainWorkspace(mgr, page, list, look);
+    std::vector<wxString> labels, parents;
+    for (auto it = page->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it) {
+        labels.push_back((*it)->GetLabel());
+        if (!(*it)->IsCategory()) parents.push_back((*it)->GetParent()->GetName());
+    }
+    EXPECT_EQ(labels, (std::vector<wxString>{"Dates", "Title", "Dates", "Artist", "Dates", "Copyright"}));
+    ASSERT_EQ(parents.size(), 3u);
+    EXPECT_EQ(parents[0], "Dates");
+    EXPECT_NE(parents[1], parents[0]) << "the second separator's rows are under it";
+    EXPECT_NE(parents[2], parents[1]);
+    EXPECT_NE(parents[2], parents[0]);
+    for (const auto& r : AssertCatcher::Seen())
+        EXPECT_FALSE(r.msg.Contains("Duplicate")) << r.msg;
+}
+
 TEST_F(WsPage, EditableStringRowsShowTheirDefaultInColourAndHelp) {
     WorkspaceEntry withDefault = Entry("Copyright", "Copyright", "IFD0", "String");
     withDefault.m_bEditable = true;
