@@ -51,6 +51,12 @@ wxString FolderOfPath(const wxString& path) {
     return folder.empty() && path.StartsWith("/") ? wxString("/") : folder;
 }
 
+wxString FolderToReopen(const wxString& lastPlace) {
+    if (lastPlace.empty()) return wxString();
+    const wxString folder = wxFileName::DirExists(lastPlace) ? lastPlace : FolderOfPath(lastPlace);
+    return !folder.empty() && wxFileName::DirExists(folder) ? folder : wxString();
+}
+
 wxString ParentFolder(const wxString& folder) {
     wxString f = folder;
     while (f.length() > 1 && f.Last() == '/') f.RemoveLast();

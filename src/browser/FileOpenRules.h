@@ -52,6 +52,11 @@ OpenCheck CheckFileForOpen(const wxString& path, const FileAccess& access = Real
 // the root).
 wxString FolderOfPath(const wxString& path);
 
+// The folder the tree reopens at start-up for the last place the user was
+// (a folder after a click in the tree or on "..", else an image): a folder
+// as itself, a file's folder otherwise; empty when that folder is gone.
+wxString FolderToReopen(const wxString& lastPlace);
+
 // `folder` with its last component removed, without a trailing separator;
 // the root stays "/".
 wxString ParentFolder(const wxString& folder);

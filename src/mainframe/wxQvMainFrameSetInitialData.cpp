@@ -2,6 +2,8 @@
 // idle events, when the window is shown and the preferences are read.
 #include "mainframe/MyFrame.h"
 
+#include "browser/FileOpenRules.h"
+
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "mainframe/MyFrameApp.h"
@@ -56,11 +58,8 @@ void MyFrame::RunStartupBlock() {
     SetInitialData();
     SetInitialDbData();
 
-    if (!lastImage.empty()) {
-        const wxString folder =
-            wxFileName(lastImage).GetPath(wxPATH_GET_VOLUME | wxPATH_GET_SEPARATOR);
-        if (!folder.empty() && wxFileName::DirExists(folder)) m_dirCtrl->ExpandPath(folder);
-    }
+    const wxString folder = fileopen::FolderToReopen(lastImage);
+    if (!folder.empty()) m_dirCtrl->ExpandPath(folder);
     m_bStarted = true;
 
     const wxString db = p[IE_LAST_DATABASE_FILE].dataCurrent.wsVal;

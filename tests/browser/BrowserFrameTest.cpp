@@ -41,6 +41,7 @@ struct MyFrameTestPeer {
     static wxTextCtrl* EtOutput(MyFrame* f) { return f->m_textCtrlEtOutput; }
     static wxTextCtrl* Log(MyFrame* f) { return f->m_textCtrlLog; }
     static wxPropertyGridManager* AllPage(MyFrame* f) { return f->m_pgMgrMetaAll; }
+    static void RunStartup(MyFrame* f) { f->RunStartupBlock(); }
 };
 using Peer = MyFrameTestPeer;
 
@@ -941,6 +942,25 @@ TEST_F(BrowserFrame, TheSecondClickOfADoubleClickOnAFolderOpensNothing) {
     ActivateRow(1);
     EXPECT_TRUE(g_frame->m_bImageOpen);
     EXPECT_EQ(g_frame->m_wsSelectedFileName, Images().dir + "/sub/inner.jpg");
+}
+
+TEST_F(BrowserFrame, AtTheNextStartAFolderReopensAsItselfAndAnImageInItsFolder) {
+    wxGetApp().m_bHaveConfig = true;
+    struct Case { wxString last; wxString tree; };
+    const Case cases[] = {
+        {Images().dir + "/sub", Images().dir + "/sub"},
+        {Images().dir + "/sub/inner.jpg", Images().dir + "/sub"},
+        {Images().dir + "/a.jpg", Images().dir},
+    };
+    for (const Case& c : cases) {
+        Peer::Tree(g_frame)->SetPath("/");
+        testsupport::PumpEvents(20);
+        Pref(IE_LAST_IMAGE_FILE) = c.last;
+        Peer::RunStartup(g_frame);
+        testsupport::PumpEvents(20);
+        EXPECT_EQ(Peer::Tree(g_frame)->GetPath(), c.tree) << c.last;
+        EXPECT_EQ(g_frame->m_wsListedFolder, c.tree + "/") << c.last;
+    }
 }
 
 TEST_F(BrowserFrame, TreeSelectionListsTheFolder) {

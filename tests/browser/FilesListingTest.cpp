@@ -220,6 +220,15 @@ TEST(FileOpen, DecisionWithInjectedFileSystem) {
 }
 
 TEST(FileOpen, FolderArithmetic) {
+    {
+        const wxString dir = testsupport::MakeTempDir("reopen");
+        ASSERT_TRUE(wxMkdir(dir + "/sub"));
+        ASSERT_TRUE(testsupport::WriteFile(dir + "/a.jpg", "x"));
+        EXPECT_EQ(fileopen::FolderToReopen(dir + "/sub"), dir + "/sub");
+        EXPECT_EQ(fileopen::FolderToReopen(dir + "/a.jpg"), dir);
+        EXPECT_EQ(fileopen::FolderToReopen(dir + "/gone/x.jpg"), "");
+        EXPECT_EQ(fileopen::FolderToReopen(""), "");
+    }
     EXPECT_EQ(fileopen::FolderOfPath("/a/b/c.jpg"), "/a/b");
     EXPECT_EQ(fileopen::FolderOfPath("/c.jpg"), "/");
     EXPECT_EQ(fileopen::ParentFolder("/a/b"), "/a");
