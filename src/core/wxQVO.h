@@ -68,6 +68,8 @@ public:
     // SIGTERM/SIGHUP: answers open boxes with Cancel, then closes the main
     // frame as the end of a session does (once the start-up is done).
     void EndSessionFromSignal();
+    // Whether a session-end signal arrived (nobody is there to answer a box).
+    bool IsSessionEnding() const { return m_bSessionEnding; }
 
     // ---- preferences file (core/wxQvoConfig.cpp) ----
     // Opens or creates "<data folder>/<app name>.ini" into m_pConfig and

@@ -150,8 +150,9 @@ MyFrame::~MyFrame() {
     m_xmlLoadTimer.Stop();
     m_deferredCloseTimer.Stop();
 
-    // A workspace file that does not exist yet (a first run records only its
-    // path) is created, or every later start would report it missing.
+    // A workspace file that does not exist is created only on a first run
+    // (which records only its path), or every later start would report it
+    // missing; any other missing file is reported by the save.
     const wxString& wsPath = p[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal;
     if (m_bWorkspaceModified || (!wsPath.empty() && !wxFileName::FileExists(wsPath)))
         SaveWorkspaceOnExit(wsPath, true);

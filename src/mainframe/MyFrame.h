@@ -384,6 +384,10 @@ public:
     std::vector<std::string> m_workspaceTypes;     // the ten entry type names
     wxFileConfig* m_pEtWorkspaceConfig = nullptr;  // loaded workspace file, or null
     bool m_bWorkspaceModified = false;
+    // Set when this run recorded the default workspace path for the first
+    // time and no file is there: only that file may be created at exit.
+    bool m_bWorkspaceFileNew = false;
+    wxString m_wsNewWorkspaceFile;
     wxTreeListItem m_keywordsRootItem;
     wxTreeListItem m_keywordsLastItem;
 

@@ -91,7 +91,11 @@ void MyFrame::SetInitialData() {
     wxString& workspace = p[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal;
     if (workspace.empty()) {
         // Only recorded now; the file is loaded from the next start on.
-        if (app) workspace = wxFileName(app->m_wsDataDir, "wxQVoWorkspace.ini").GetFullPath();
+        if (app) {
+            workspace = wxFileName(app->m_wsDataDir, "wxQVoWorkspace.ini").GetFullPath();
+            m_bWorkspaceFileNew = !wxFileName::Exists(workspace);
+            m_wsNewWorkspaceFile = workspace;
+        }
     } else {
         m_pEtWorkspaceConfig = RestoreWorkspaceConfig(workspace);
     }

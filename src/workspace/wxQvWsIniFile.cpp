@@ -240,9 +240,10 @@ bool WsSaveIniFile(const wxString& path, const WorkspaceEntryList& list, wxStrin
 }
 
 WsExitSave WsSaveOnExit(const wxString& path, const WorkspaceEntryList& list,
-                        bool workspaceLoaded, wxString* error) {
+                        bool workspaceLoaded, bool mayCreate, wxString* error) {
     if (path.empty()) return WsExitSave::Skipped;
     if (!wxFileName::FileExists(path)) {
+        if (!mayCreate) return WsExitSave::Missing;
         wxFileName file(path);
         file.MakeAbsolute();
         const wxString dir = file.GetPath();

@@ -49,13 +49,17 @@ enum class WsExitSave {
     Saved,    // the list was written to the file
     Skipped,  // nothing written: the file exists but no workspace was loaded from it
     Failed,   // the write failed; the old file (if any) is unchanged
+    Missing,  // no file at the path, and none may be created: nothing written
 };
 
 // The save at exit of the workspace file in use. When no file exists at
-// `path` yet (a first run records only the default path), the file is
-// created, with its folder if needed. When the file exists, it is written
-// only if a workspace was loaded from it (`workspaceLoaded`), so that a file
-// whose reading failed is never overwritten with a partial list. An empty
-// path is skipped. On failure *error (if given) says why.
+// `path`, it is created (with its folder if needed) only when `mayCreate`
+// says so (a first run records the default path of a file that never
+// existed); otherwise the result is Missing and nothing is written or
+// created, so a workspace on a removed disk or a renamed file is never
+// replaced by another. When the file exists, it is written only if a
+// workspace was loaded from it (`workspaceLoaded`), so that a file whose
+// reading failed is never overwritten with a partial list. An empty path is
+// skipped. On failure *error (if given) says why.
 WsExitSave WsSaveOnExit(const wxString& path, const WorkspaceEntryList& list,
-                        bool workspaceLoaded, wxString* error = nullptr);
+                        bool workspaceLoaded, bool mayCreate, wxString* error = nullptr);

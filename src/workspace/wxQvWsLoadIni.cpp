@@ -10,6 +10,8 @@
 #include <wx/fileconf.h>
 #include <wx/intl.h>
 
+#include <cstdio>
+
 namespace {
 
 wxString WorkspaceAppName() {
@@ -41,9 +43,22 @@ bool MyFrame::SaveWorkspaceIni(wxString path) {
 
 void MyFrame::SaveWorkspaceOnExit(const wxString& path, bool release) {
     wxString error;
-    const WsExitSave done =
-        WsSaveOnExit(path, g_workspaceEntries, m_pEtWorkspaceConfig != nullptr, &error);
+    // Only the default file that this run recorded for the first time may
+    // be created; any other file that is gone is reported, never replaced.
+    const bool mayCreate = m_bWorkspaceFileNew && path == m_wsNewWorkspaceFile;
+    const WsExitSave done = WsSaveOnExit(path, g_workspaceEntries, m_pEtWorkspaceConfig != nullptr,
+                                         mayCreate, &error);
     if (done == WsExitSave::Skipped) return;
+    if (done == WsExitSave::Missing) {
+        const wxString text = wxString::Format(_("Cannot find %s\n Exiting!"), path);
+        MyApp* app = MyFrameApp();
+        // At the end of a session nobody is there to answer a box.
+        if (app && app->IsSessionEnding())
+            std::fprintf(stderr, "%s\n", text.utf8_str().data());
+        else
+            wxQvMessageBox(text, "Notice", wxOK, nullptr);
+        return;
+    }
     if (done == WsExitSave::Failed) ReportFailedSave(error);
     if (release) {
         delete m_pEtWorkspaceConfig;

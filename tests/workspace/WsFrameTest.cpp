@@ -130,6 +130,8 @@ TEST_F(WsFrame, TheWorkspaceFileOfAFirstRunIsCreatedWhenTheWindowGoes) {
     const wxString first = dir + "/data/wxQVO/wxQVoWorkspace.ini";
     g_iniPrefs.data[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal = first;
     g_workspaceEntries.push_back(Entry("Artist", "IFD0", "String"));
+    frame->m_bWorkspaceFileNew = true;  // as the start-up of a first run records it
+    frame->m_wsNewWorkspaceFile = first;
     frame->m_bWorkspaceModified = true;
     frame->Destroy();
     frame = nullptr;
@@ -139,6 +141,27 @@ TEST_F(WsFrame, TheWorkspaceFileOfAFirstRunIsCreatedWhenTheWindowGoes) {
     EXPECT_TRUE(WsLoadIniFile("wxQVO", first, back));
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back.front().m_sDisplayName.m_wsName, "Artist");
+    g_iniPrefs.data[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal.clear();
+}
+
+TEST_F(WsFrame, AWorkspaceThatIsGoneAtExitIsReportedAndNothingIsWritten) {
+    for (bool modified : {false, true}) {
+        const wxString gone = dir + (modified ? "/unplugged1/ws.ini" : "/unplugged0/ws.ini");
+        g_iniPrefs.data[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal = gone;
+        g_workspaceEntries.push_back(Entry("Artist", "IFD0", "String"));
+        testsupport::Boxes().Clear();
+        frame->m_bWorkspaceModified = modified;
+        frame->Destroy();
+        frame = nullptr;
+        testsupport::PumpEvents(50);
+        EXPECT_FALSE(wxFileName::Exists(gone)) << modified;
+        EXPECT_FALSE(wxFileName::DirExists(wxFileName(gone).GetPath())) << modified;
+        ASSERT_EQ(testsupport::Boxes().seen.size(), 1u) << modified;
+        EXPECT_EQ(testsupport::Boxes().seen[0].message, "Cannot find " + gone + "\n Exiting!");
+        EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Notice");
+        frame = new TestFrame();
+        frame->Show();
+    }
     g_iniPrefs.data[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal.clear();
 }
 

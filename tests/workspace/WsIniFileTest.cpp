@@ -231,7 +231,7 @@ TEST_F(WsIniFile, ExitSaveOnAFirstRunCreatesTheFileAndItsFolder) {
     const wxString first = dir + "/data/wxQVO/wxQVoWorkspace.ini";
     WorkspaceEntryList list{Tricky(), Entry("Artist", "Artist", "IFD0", "String")};
     wxString error;
-    EXPECT_EQ(WsSaveOnExit(first, list, false, &error), WsExitSave::Saved) << error.utf8_string();
+    EXPECT_EQ(WsSaveOnExit(first, list, false, true, &error), WsExitSave::Saved) << error.utf8_string();
     WorkspaceEntryList back;
     ASSERT_TRUE(WsLoadIniFile(kApp, first, back));
     ASSERT_EQ(back.size(), 2u);
@@ -241,11 +241,21 @@ TEST_F(WsIniFile, ExitSaveOnAFirstRunCreatesTheFileAndItsFolder) {
 TEST_F(WsIniFile, ExitSaveWritesAnExistingFileOnlyWhenItWasLoaded) {
     ASSERT_TRUE(testsupport::WriteFile(path, "[Workspace/0]\nDisplayName=Kept\n"));
     WorkspaceEntryList list{Entry("New", "New", "G", "String")};
-    EXPECT_EQ(WsSaveOnExit(path, list, false), WsExitSave::Skipped);
+    EXPECT_EQ(WsSaveOnExit(path, list, false, false), WsExitSave::Skipped);
     EXPECT_TRUE(testsupport::ReadFile(path).Contains("Kept"));
-    EXPECT_EQ(WsSaveOnExit(path, list, true), WsExitSave::Saved);
+    EXPECT_EQ(WsSaveOnExit(path, list, true, false), WsExitSave::Saved);
     EXPECT_TRUE(testsupport::ReadFile(path).Contains("DisplayName=New"));
-    EXPECT_EQ(WsSaveOnExit("", list, true), WsExitSave::Skipped);
+    EXPECT_EQ(WsSaveOnExit("", list, true, true), WsExitSave::Skipped);
+}
+
+TEST_F(WsIniFile, AFileThatIsGoneIsNotCreatedUnlessAllowed) {
+    const wxString gone = dir + "/unplugged/ws.ini";
+    WorkspaceEntryList list{Entry("New", "New", "G", "String")};
+    for (bool loaded : {false, true}) {
+        EXPECT_EQ(WsSaveOnExit(gone, list, loaded, false), WsExitSave::Missing);
+        EXPECT_FALSE(wxFileName::Exists(gone));
+        EXPECT_FALSE(wxFileName::DirExists(dir + "/unplugged"));
+    }
 }
 
 TEST_F(WsIniFile, ARelativePathMeansTheCurrentFolder) {
