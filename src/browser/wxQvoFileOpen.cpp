@@ -9,6 +9,7 @@
 #include "mainframe/MyFrame.h"
 #include "platform/MessageBox.h"
 
+#include <wx/aui/auibook.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filehistory.h>
@@ -18,6 +19,10 @@
 #include <wx/settings.h>
 #include <wx/time.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
+
+#include <initializer_list>
+#include <vector>
 
 namespace {
 wxString& Pref(int index) { return g_iniPrefs.data[index].dataCurrent.wsVal; }
@@ -44,17 +49,34 @@ wxString WithSeparator(const wxString& folder) {
     return folder.EndsWith("/") ? folder : folder + "/";
 }
 
-// The two notebooks whose pages a reload keeps.
-struct KeptPages {
-    int main = wxNOT_FOUND, workspace = wxNOT_FOUND;
-};
+// Keeps the pages of the metadata notebooks and the keyboard focus as they
+// were while an image loads. Filling the pages moves the focus, and a
+// notebook selects the page that gets it, so the user would find another
+// page (and the arrow keys would no longer step through the file list).
+// The inner notebooks are put back first: restoring one moves the focus
+// into it, and the outer one follows the focus.
+class PagesAndFocusKeeper {
+public:
+    explicit PagesAndFocusKeeper(std::initializer_list<wxAuiNotebook*> innerThenOuter)
+        : m_focus(wxWindow::FindFocus()) {
+        for (wxAuiNotebook* book : innerThenOuter) m_pages.push_back({book, book->GetSelection()});
+    }
+    ~PagesAndFocusKeeper() {
+        for (const Kept& k : m_pages)
+            if (k.page != wxNOT_FOUND && k.book->GetSelection() != k.page) k.book->ChangeSelection(k.page);
+        if (m_focus && wxWindow::FindFocus() != m_focus.get()) m_focus->SetFocus();
+        for (const Kept& k : m_pages)
+            if (k.page != wxNOT_FOUND && k.book->GetSelection() != k.page) k.book->ChangeSelection(k.page);
+    }
 
-// Selects `page` again when another is in front. Selecting the page that is
-// in front gives its tab the focus, and the focus brings the notebook's own
-// page of the outer notebook forward.
-void RestorePages(wxAuiNotebook* book, int page) {
-    if (page != wxNOT_FOUND && book->GetSelection() != page) book->SetSelection(page);
-}
+private:
+    struct Kept {
+        wxAuiNotebook* book;
+        int page;
+    };
+    std::vector<Kept> m_pages;
+    wxWeakRef<wxWindow> m_focus;
+};
 }  // namespace
 
 // ---- status, pages, hit lists ------------------------------------------------
@@ -150,6 +172,7 @@ void MyFrame::LoadSelectedRow() {
 
 void MyFrame::OnFilesListItemDeselected(wxListEvent&) {
     if (m_bMovingRowSelection) return;
+    const PagesAndFocusKeeper keep{m_auiBookMetadataData, m_auiBookWorkspace, m_auiBookMetadataMain};
     m_textCtrlLog->Clear();
     ClearWorkspaceGridValues();
     ReleaseFindHits(*this);
@@ -245,6 +268,7 @@ bool MyFrame::GetSpecialFileFromUser(wxString& path, const wxString& wildcard, i
 void MyFrame::OpenImageFile(const wxString& path) {
     FrameWork work(*this);
     wxBusyCursor busy;
+    const PagesAndFocusKeeper keep{m_auiBookMetadataData, m_auiBookWorkspace, m_auiBookMetadataMain};
     SetStatus0(m_statusBar, _("Opening file: ") + path);
 
     switch (fileopen::CheckFileForOpen(path, fileopen::ActiveFileAccess())) {
@@ -302,16 +326,12 @@ void MyFrame::SelectImageFile(const wxString& path) {
         return;
     }
     if (RefusedAsNotARegularFile(path, m_statusBar)) return;
+    const PagesAndFocusKeeper keep{m_auiBookMetadataData, m_auiBookWorkspace, m_auiBookMetadataMain};
     m_textCtrlLog->Clear();
     ClearWorkspaceGridValues();
     ReleaseFindHits(*this);
     m_textCtrlEtOutput->Clear();
-    KeptPages kept;
-    kept.main = m_auiBookMetadataMain->GetSelection();
-    kept.workspace = m_auiBookWorkspace->GetSelection();
     LoadImageFile(path);
-    RestorePages(m_auiBookMetadataMain, kept.main);
-    RestorePages(m_auiBookWorkspace, kept.workspace);
 }
 
 void MyFrame::LoadImageFile(const wxString& path) {
@@ -320,6 +340,7 @@ void MyFrame::LoadImageFile(const wxString& path) {
     if (RefusedAsNotARegularFile(path, m_statusBar)) return;
     FrameWork work(*this);
     wxBusyCursor busy;
+    const PagesAndFocusKeeper keep{m_auiBookMetadataData, m_auiBookWorkspace, m_auiBookMetadataMain};
     Pref(IE_LAST_IMAGE_FILE) = path;
     m_wsSelectedFileName = path;
     m_bImageOpen = true;
@@ -357,12 +378,7 @@ void MyFrame::ReloadCurrentImage() {
     wxBusyCursor busy;
     m_textCtrlLog->Clear();
     ReleaseFindHits(*this);
-    KeptPages kept;
-    kept.main = m_auiBookMetadataMain->GetSelection();
-    kept.workspace = m_auiBookWorkspace->GetSelection();
     LoadImageFile(path);
-    RestorePages(m_auiBookMetadataMain, kept.main);
-    RestorePages(m_auiBookWorkspace, kept.workspace);
 }
 
 void MyFrame::ClearImageAndMetadata() {

@@ -23,6 +23,8 @@
 #include <wx/textfile.h>
 #include <wx/settings.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
+#include <wx/aui/auibook.h>
 #include <wx/utils.h>
 
 #include <cstdlib>
@@ -42,6 +44,9 @@ struct MyFrameTestPeer {
     static wxTextCtrl* Log(MyFrame* f) { return f->m_textCtrlLog; }
     static wxPropertyGridManager* AllPage(MyFrame* f) { return f->m_pgMgrMetaAll; }
     static void RunStartup(MyFrame* f) { f->RunStartupBlock(); }
+    static wxAuiNotebook* MainBook(MyFrame* f) { return f->m_auiBookMetadataMain; }
+    static wxAuiNotebook* DataBook(MyFrame* f) { return f->m_auiBookMetadataData; }
+    static wxAuiNotebook* WsBook(MyFrame* f) { return f->m_auiBookWorkspace; }
 };
 using Peer = MyFrameTestPeer;
 
@@ -960,6 +965,54 @@ TEST_F(BrowserFrame, AtTheNextStartAFolderReopensAsItselfAndAnImageInItsFolder) 
         testsupport::PumpEvents(20);
         EXPECT_EQ(Peer::Tree(g_frame)->GetPath(), c.tree) << c.last;
         EXPECT_EQ(g_frame->m_wsListedFolder, c.tree + "/") << c.last;
+    }
+}
+
+namespace {
+// The selected pages of the three metadata notebooks.
+std::vector<int> Pages() {
+    return {Peer::MainBook(g_frame)->GetSelection(), Peer::DataBook(g_frame)->GetSelection(),
+            Peer::WsBook(g_frame)->GetSelection()};
+}
+void ShowPages(int main, int data, int workspace) {
+    Peer::DataBook(g_frame)->SetSelection(data);
+    Peer::WsBook(g_frame)->SetSelection(workspace);
+    Peer::MainBook(g_frame)->SetSelection(main);
+    testsupport::PumpEvents(20);
+}
+}  // namespace
+
+TEST_F(BrowserFrame, OpeningAnImageKeepsThePagesAndTheFocus) {
+    g_frame->DisplayDirContent(Images().dir);
+    g_frame->Raise();
+    wxListCtrl* list = Peer::List(g_frame);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return list->IsShownOnScreen(); }));
+    struct Pageset { int main, data, workspace; };
+    const Pageset sets[] = {{0, 2, 1}, {0, 3, 0}, {2, 1, 1}, {1, 0, 1}};
+    for (const Pageset& p : sets) {
+        const std::vector<int> want{p.main, p.data, p.workspace};
+        ShowPages(p.main, p.data, p.workspace);
+        ASSERT_EQ(Pages(), want);
+
+        // A click on a row, as a user makes it: the focus stays in the list.
+        const long row = fileslist::FindRowByExactName(list, p.main == 0 ? "a.jpg" : "b.png");
+        wxRect r;
+        ASSERT_TRUE(list->GetItemRect(row, r));
+        wxUIActionSimulator sim;
+        sim.MouseMove(list->ClientToScreen(r.GetPosition() + wxPoint(20, r.height / 2)));
+        sim.MouseClick();
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return SelectedRow() == row && g_frame->m_bImageOpen; }));
+        testsupport::PumpEvents(50);
+        EXPECT_EQ(Pages(), want) << "after a click";
+        EXPECT_EQ(wxWindow::FindFocus(), list) << "after a click";
+
+        g_frame->OpenImageFile(Images().dir + "/c.tif");
+        EXPECT_EQ(Pages(), want) << "after File > Open";
+        ProcessMenu(MyFrameBase::ID_FILE_RESCAN);
+        EXPECT_EQ(Pages(), want) << "after Rescan";
+        ClickHeader(1);
+        testsupport::PumpEvents(20);
+        EXPECT_EQ(Pages(), want) << "after a sort";
     }
 }
 
