@@ -45,6 +45,10 @@ TEST(EtArgs, ArgumentLinesKeepEveryArgumentWhole) {
         {L"-Artist= x", "#[CSTR]-Artist= x\n"},    // ExifTool would drop the blank
         {L"-Artist =x", "#[CSTR]-Artist =x\n"},
         {L"-XMP-dc:Title+= y", "#[CSTR]-XMP-dc:Title+= y\n"},
+        {L"-Comment#= x", "#[CSTR]-Comment#= x\n"},  // the "#" suffix comes before the blanks
+        {L"-Comment# =x", "#[CSTR]-Comment# =x\n"},
+        {L"-IFD0:Orientation#+= 1", "#[CSTR]-IFD0:Orientation#+= 1\n"},
+        {L"-Comment#=x", "-Comment#=x\n"},
         {L"-Artist=x y", "-Artist=x y\n"},
         {L"-Artist=$x", "-Artist=$x\n"},
         {L"a\n$b", nullptr},   // the C-string form would turn "$" into "\$"

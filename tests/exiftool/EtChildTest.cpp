@@ -167,6 +167,45 @@ TEST(EtChild, ALateAnswerGivenUpOnIsNeverTakenForTheNextOne) {
     EXPECT_EQ(Joined(a.out), "request 3\nanswer\n{ready55}\n");
 }
 
+TEST(EtChild, ALateAnswersErrorLinesNeverReachTheNextAnswer) {
+    // The first answer comes late, with error lines of its own before its
+    // marker; the second one has none.
+    // It arrives while the second request is read (same marker).
+    const wxString exe = ettest::WriteStayOpenStandIn(
+        testsupport::MakeTempDir() + "/lateerr.sh",
+        "      [ $count = 1 ] && { sleep 1; printf 'Error: first file\\n' >&2; }\n" +
+            ettest::StandInAnswer("answer"));
+    Child c(exe);
+    EtAnswer a = c.p->Request({"first"}, "55", true, 300);
+    EXPECT_EQ(a.status, EtAnswer::TimedOut);
+    a = c.p->Request({"second"}, "55", true);
+    ASSERT_EQ(a.status, EtAnswer::Complete);
+    EXPECT_TRUE(a.err.empty()) << Joined(a.err);
+    EXPECT_EQ(Joined(a.out), "answer\n{ready55}\n");
+}
+
+TEST(EtChild, ARefusedArgumentWritesNothingToTheChild) {
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString log = dir + "/lines.log";
+    const wxString exe = ettest::WriteScript(
+        dir + "/record.sh",
+        "while IFS= read -r line; do\n"
+        "  printf '%s\\n' \"$line\" >> '" + log.utf8_string() + "'\n"
+        "  case \"$line\" in\n"
+        "    -execute*) n=${line#-execute}; printf 'ok\\n'; printf '%s\\n' \"$n\" >&2;"
+        " printf '{ready%s}\\n' \"$n\";;\n"
+        "  esac\n"
+        "done\n");
+    Child c(exe);
+    ASSERT_GT(c.pid, 0);
+    // The first argument is fine; the second cannot reach ExifTool unchanged.
+    EtAnswer a = c.p->Request({"-g1", "a\n$b"}, "55", true);
+    EXPECT_EQ(a.status, EtAnswer::BadArgument);
+    a = c.p->Request({"fine"}, "56", true);
+    ASSERT_EQ(a.status, EtAnswer::Complete);
+    EXPECT_EQ(testsupport::ReadFile(log), "fine\n-echo4\n56\n-execute56\n");
+}
+
 TEST(EtChild, AMarkerInsideAnErrorTextDoesNotEndTheRead) {
     const wxString exe = ettest::WriteStayOpenStandIn(
         testsupport::MakeTempDir() + "/err.sh",
