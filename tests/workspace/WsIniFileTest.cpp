@@ -5,6 +5,9 @@
 #include "workspace/WsTestHelpers.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
+#include <sys/stat.h>
+#include <sys/resource.h>
 #include <wx/dir.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -216,6 +219,43 @@ TEST_F(WsIniFile, FailedSaveIsReportedAndLeavesTheOldFile) {
     error.clear();
     EXPECT_FALSE(WsSaveIniFile(dir + "/no/such/w.ini", WorkspaceEntryList(), &error));
     EXPECT_FALSE(error.empty());
+}
+
+TEST_F(WsIniFile, ASaveCutShortByAFileSizeLimitLeavesTheOldFileWhole) {
+    ASSERT_TRUE(WsSaveIniFile(path, WorkspaceEntryList{Entry("Old", "Old", "G", "String")}));
+    const wxString before = testsupport::ReadFile(path);
+    WorkspaceEntryList big;
+    for (int i = 0; i < 200; ++i)
+        big.push_back(Entry(wxString::Format("Tag%d", i), "T", "G", "String"));
+
+    // Writes beyond 1 KiB fail (EFBIG) instead of raising SIGXFSZ.
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    wxString error;
+    const bool ok = WsSaveIniFile(path, big, &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(testsupport::ReadFile(path), before);
+    EXPECT_EQ(FilesIn(dir), std::vector<wxString>{wxFileName(path).GetFullName()})
+        << "the temporary file is removed";
+}
+
+TEST_F(WsIniFile, ASaveKeepsTheFilesPermissions) {
+    for (mode_t mode : {0600, 0640, 0664}) {
+        ASSERT_TRUE(WsSaveIniFile(path, WorkspaceEntryList()));
+        ASSERT_EQ(chmod(path.fn_str(), mode), 0);
+        ASSERT_TRUE(WsSaveIniFile(path, WorkspaceEntryList{Entry("L", "L", "G", "String")}));
+        struct stat st;
+        ASSERT_EQ(stat(path.fn_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
 }
 
 TEST_F(WsIniFile, SaveGoesThroughASymbolicLinkToItsTarget) {
