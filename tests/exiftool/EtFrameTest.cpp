@@ -488,6 +488,32 @@ TEST(EtFrame, AChildThatAnswersAfterTwoSecondsStillFillsThePages) {
     EXPECT_NE(f.frame->m_pgPageAll, nullptr);
 }
 
+TEST(EtFrame, AnImageOpenedAfterATimedOutQueryShowsItsOwnRowsOnly) {
+    // The first answer (A's) comes after the short time-out; B's at once.
+    const wxString exe = OnceFaultyStandIn(
+        "printf -- '---- IFD0 ----\\nArtist                          : Artist of A\\n'; sleep 0.5");
+    Fixture f(exe);
+    ASSERT_TRUE(f.frame);
+    {
+        RequestTimeout fast(100);
+        f.frame->QueryImageMetadata("/a.jpg");
+    }
+    EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool")) << f.Log().utf8_string();
+    testsupport::Boxes().Clear();
+
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = exe;
+    f.frame->QueryImageMetadata("/b.jpg");
+    ASSERT_NE(f.frame->m_pgPageAll, nullptr);
+    wxPGProperty* artist = f.frame->m_pgPageAll->GetPropertyByName("IFD0:Artist");
+    ASSERT_NE(artist, nullptr);
+    EXPECT_EQ(artist->GetValueAsString(), "Good Answer");
+    for (wxPropertyGridPage* page : {f.frame->m_pgPageAll, f.frame->m_pgPageExif})
+        for (auto it = page->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
+            EXPECT_FALSE((*it)->GetValueAsString().Contains("of A")) << (*it)->GetName();
+    if (f.frame->m_pEtProcess) f.pid = f.frame->m_pEtProcess->GetPid();
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = "/usr/bin/exiftool";
+}
+
 TEST(EtFrame, TheApplicationsLookupAndVersionProbe) {
     MyApp& app = wxGetApp();
     wxString version, packager, error;
