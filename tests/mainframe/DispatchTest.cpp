@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
 #include <wx/propgrid/propgrid.h>
 
 #include <memory>
@@ -89,14 +91,50 @@ wxEvtHandler* SourceOf(MyFrameBase& f, const std::string& member) {
     return nullptr;
 }
 
-// Sends the event of one binding to its source; returns the slots reached.
+// Every toolbar among the windows of the form.
+void CollectToolBars(wxWindow* w, std::vector<wxAuiToolBar*>& bars) {
+    if (auto* bar = wxDynamicCast(w, wxAuiToolBar)) bars.push_back(bar);
+    for (wxWindow* c : w->GetChildren()) CollectToolBars(c, bars);
+}
+
+// The toolbar of the form that holds a tool with `id`, or null.
+wxAuiToolBar* ToolBarWith(MyFrameBase& f, int id) {
+    std::vector<wxAuiToolBar*> bars;
+    CollectToolBars(&f, bars);
+    for (wxAuiToolBar* bar : bars)
+        if (bar->FindTool(id)) return bar;
+    return nullptr;
+}
+
+// Sends an event from a built menu item (to the frame) or tool (from its
+// toolbar), with the id the widget carries; returns the slots reached.
+std::vector<std::string> SendFrom(RecordingForm& f, wxEventType type, wxMenuItem* item,
+                                  wxAuiToolBar* bar, int toolId) {
+    f.hits.clear();
+    if (item) {
+        auto e = MakeEvent(type, item->GetId());
+        e->SetEventObject(&f);
+        f.ProcessWindowEvent(*e);
+    } else if (bar) {
+        auto e = MakeEvent(type, bar->FindTool(toolId)->GetId());
+        e->SetEventObject(bar);
+        bar->GetEventHandler()->ProcessEvent(*e);
+    }
+    return f.hits;
+}
+
+// Sends the event of one binding from the widget it belongs to (the menu
+// item or tool that carries its id, or its control); returns the slots
+// reached. A binding for an id that no built item or tool has reaches
+// nothing.
 std::vector<std::string> Send(RecordingForm& f, const MyFrameBase::Binding& b) {
     f.hits.clear();
     const wxEventType type = b.type();
     if (b.source == MyFrameBase::Binding::ByIdOnFrame) {
-        auto e = MakeEvent(type, b.id);
-        e->SetEventObject(&f);
-        f.ProcessWindowEvent(*e);
+        wxMenuItem* item = std::string(b.sourceName) == "tool" ? nullptr : f.m_menuBar->FindItem(b.id);
+        wxAuiToolBar* bar = item ? nullptr : ToolBarWith(f, b.id);
+        EXPECT_TRUE(item || bar) << "no menu item or tool has the id " << b.id;
+        return SendFrom(f, type, item, bar, b.id);
     } else {
         wxEvtHandler* src = SourceOf(f, b.sourceName);
         EXPECT_NE(src, nullptr) << b.sourceName;
@@ -152,6 +190,52 @@ TEST_F(DispatchFixture, EveryBindingReachesItsSlot) {
         SCOPED_TRACE(std::string("b") + std::to_string(b.number) + " " + b.slot);
         const V hits = Send(*form, b);
         EXPECT_NE(std::find(hits.begin(), hits.end(), b.slot), hits.end());
+    }
+}
+
+TEST_F(DispatchFixture, MenuItemsAndToolsFoundByTheirTextsReachTheirSlots) {
+    // Found by what the user sees, not by the binding table's ids.
+    struct MenuCase { const char* menu; const char* item; const char* slot; };
+    const MenuCase menus[] = {
+        {"File", "Open", "OnMenuSelectionFileOpen"},
+        {"File", "Open", "OnMenuFileOpen"},
+        {"File", "Close", "OnMenuFileClose"},
+        {"File", "Rescan", "OnMenuFileRescan"},
+        {"File", "Exit", "OnMenuFileExit"},
+        {"Workspace", "Workspace Manager ...", "OnMenuWorkspaceManager"},
+        {"Workspace", "Load a workspace def'n file", "OnLoadWorkspaceFile"},
+        {"View", "Default perspective", "OnMenuViewPerspectiveDefault"},
+    };
+    for (const MenuCase& c : menus) {
+        SCOPED_TRACE(std::string(c.menu) + " > " + c.item);
+        const int id = form->m_menuBar->FindMenuItem(c.menu, c.item);
+        ASSERT_NE(id, wxNOT_FOUND);
+        const V hits = SendFrom(*form, wxEVT_MENU, form->m_menuBar->FindItem(id), nullptr, 0);
+        EXPECT_NE(std::find(hits.begin(), hits.end(), c.slot), hits.end());
+    }
+    struct ToolCase { const char* shortHelp; const char* slot; };
+    const ToolCase tools[] = {
+        {"Open an image file", "OnMenuSelectionFileOpen"},
+        {"Rescan image file", "OnMenuFileRescan"},
+        {"Close image", "OnMenuFileClose"},
+        {"Connect to a DB", "OnDbConnect"},
+    };
+    for (const ToolCase& c : tools) {
+        SCOPED_TRACE(c.shortHelp);
+        wxAuiToolBar* bar = nullptr;
+        int id = wxNOT_FOUND;
+        std::vector<wxAuiToolBar*> bars;
+        CollectToolBars(form, bars);
+        for (wxAuiToolBar* b : bars) {
+            for (size_t i = 0; i < b->GetToolCount() && id == wxNOT_FOUND; ++i)
+                if (b->FindToolByIndex(i)->GetShortHelp() == c.shortHelp) {
+                    bar = b;
+                    id = b->FindToolByIndex(i)->GetId();
+                }
+        }
+        ASSERT_NE(bar, nullptr);
+        const V hits = SendFrom(*form, wxEVT_MENU, nullptr, bar, id);
+        EXPECT_NE(std::find(hits.begin(), hits.end(), c.slot), hits.end());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "browser/MyScrolledImageComponent.h"
 
 #include <gtest/gtest.h>
+#include <wx/weakref.h>
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/webview.h>
@@ -541,15 +542,22 @@ TEST_F(FormFixture, FrameFitsOnTheDisplayAndIsCentred) {
     EXPECT_GE(pos.y, area.y);
 }
 
-TEST(FormLifetime, ClosingLeavesNoBindingAndNoManager) {
-    // Binding removal is checked by the dispatch tests; here the form must
-    // go without an assertion (unbinding everything, also by id for the two
-    // Help items when they were destroyed first).
+TEST(FormLifetime, ClosingWithTheHelpItemsGoneDestroysTheFormWithoutAnAssertion) {
+    // Binding removal itself is checked by Bindings.DestructionRemovesEveryBinding;
+    // here the form must go, and without an assertion (unbinding everything,
+    // also by id for the two Help items when they were destroyed first).
+    static int asserts;
+    asserts = 0;
+    wxAssertHandler_t previous = wxSetAssertHandler(
+        [](const wxString&, int, const wxString&, const wxString&, const wxString&) { ++asserts; });
     auto* form = new MyFrameBase(nullptr);
+    wxWeakRef<wxFrame> alive(form);
     form->m_menuHelp->Destroy(form->m_menuItemSetupKw);
     form->m_menuHelp->Destroy(form->m_menuItemRunUts);
     form->m_menuItemSetupKw = form->m_menuItemRunUts = nullptr;
     form->Destroy();
-    wxTheApp->ProcessIdle();
-    SUCCEED();
+    for (int i = 0; i < 50 && alive; ++i) wxTheApp->ProcessIdle();
+    wxSetAssertHandler(previous);
+    EXPECT_FALSE(alive) << "the form was not destroyed";
+    EXPECT_EQ(asserts, 0);
 }
