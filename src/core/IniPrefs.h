@@ -77,7 +77,7 @@ enum IniPrefIndex : int {
     IE_LOCALE_SELECTED = 56,           // Locale/Selected
     IE_SEARCH_CASE_SENSITIVE = 57,     // SearchCase/Sensitive
     IE_SEARCH_WORD_FULL_WORD = 58,     // SearchWord/FullWord
-    IE_LIST_ROW_SEPARATOR = 59,        // Multivalue/Separator (list rows; shares the key of #87)
+    IE_LIST_ROW_SEPARATOR = 59,        // Multivalue/Separator (list rows; shares the key of IE_MULTIVALUE_SEPARATOR)
     IE_HTML_SASH_POSITION = 60,        // HTML_Sash/Position
     IE_FILE_FILTER_WILDCARDS = 61,     // FileFilter/WildCards
     IE_FILE_FILTER_SELECTION = 62,     // FileFilter/Selection

@@ -99,13 +99,13 @@ public:
     bool RetrieveLinkerTimestamp(wxString* dateText, wxString* yearText);
 
     // The first main-window geometry step: fits the stored size and position
-    // (#1-#6) to the primary display, applies them to `frame` and keeps the
+    // (IE_MAINFRAME_X to IE_SCREEN_RESOL_Y) to the primary display, applies them to `frame` and keeps the
     // scaled sizes in the preferences.
     void FitFrameGeometry(wxFrame* frame);
 
     // ---- exiftool ----
     // Settles where ExifTool is. In: `path` holds the configured location
-    // (#27). True: `path` holds the executable to start (may be empty: then
+    // (IE_EXIFTOOL_PATH). True: `path` holds the executable to start (may be empty: then
     // no child is started). False: the program must end (the user was told).
     bool FindExiftool(wxString& path);
     // Asks ExifTool at `exe` for its version; true when `version` and
@@ -131,7 +131,7 @@ public:
     void GenerateReport(wxDebugReport::Context ctx);
 
     // ---- features ----
-    // Opens the file log (preference #11 on); false when it could not be
+    // Opens the file log (preference IE_LOG_FILE_WANTED on); false when it could not be
     // opened and the user chose not to go on.
     bool CreateNewLog();
     // Loads the recent-images list from m_pConfig into m_pFileHistory.

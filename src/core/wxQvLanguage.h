@@ -63,11 +63,11 @@ struct LanguageSetup {
     // When set, asked for the locale folder instead (once to add it to the
     // catalog search path, once more to list it), as the program does.
     std::function<wxString()> askLocalePath;
-    wxString selected;        // InterfaceLang/Selected (#64)
-    wxString installedDeflt = "en";  // default of InterfaceLang/Installed (#63)
-    bool audioOnly = false;   // ErrrorFeedback/AudioOnly (#88)
+    wxString selected;        // InterfaceLang/Selected (IE_INTERFACE_LANG_SELECTED)
+    wxString installedDeflt = "en";  // default of InterfaceLang/Installed (IE_INTERFACE_LANG_INSTALLED)
+    bool audioOnly = false;   // ErrrorFeedback/AudioOnly (IE_ERROR_FEEDBACK_AUDIO_ONLY)
     // outputs
-    wxString installed;       // new value for #63
+    wxString installed;       // new value for IE_INTERFACE_LANG_INSTALLED
     int languageId = wxLANGUAGE_UNKNOWN;
     bool localeInitOk = false;   // the system accepted the locale
     bool wxqvLoaded = false;

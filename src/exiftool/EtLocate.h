@@ -52,7 +52,7 @@ struct EtLocateOutcome {
     wxString probeError;     // the probe's error text when it failed
 };
 
-// Settles the ExifTool path. `configured` is the value of preference #27
+// Settles the ExifTool path. `configured` is the value of preference IE_EXIFTOOL_PATH
 // (Exiftool/Path), "unknown" when never set. Order: EXIFTOOL_PATH (the
 // executable, or a folder holding "exiftool"); when nothing is configured
 // the fixed places and then every folder of PATH, first hit wins; an

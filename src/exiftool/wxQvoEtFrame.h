@@ -15,7 +15,7 @@ EtChannel* EtFrameChild(MyFrame& frame);
 // Forgets the channel kept for a plain wxProcess.
 void EtForgetForeignChannel(wxProcess* process);
 
-// Preference #12 (Log/Verbosity) asks for every write to be echoed.
+// Preference IE_LOG_VERBOSITY (Log/Verbosity) asks for every write to be echoed.
 bool EtEchoWrites();
 
 // Time-out of every stay-open request of the frame, in milliseconds: 30 s

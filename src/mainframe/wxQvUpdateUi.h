@@ -17,7 +17,7 @@ struct FrameState {
     bool dbOpen = false;        // a tag database is open (m_bDbOpen)
     bool xmlLoading = false;    // an import runs (m_bXmlLoading)
     bool helpOk = false;        // help is ready (m_bHelpOk)
-    bool logWanted = false;     // preference #0 (LogWindow/Wanted)
+    bool logWanted = false;     // preference IE_LOG_WINDOW_WANTED (LogWindow/Wanted)
 };
 
 // The condition of one rule.

@@ -25,17 +25,17 @@ extern const char kWsPageLabel[];  // "Workspace"
 
 // What the rows take from the preferences and the frame.
 struct WsPageLook {
-    wxColour presetBg{0xDF, 0xFF, 0xC1};  // #110: label of editable rows with a default
-    wxColour presetFg{0xFF, 0x80, 0x40};  // #111
-    wxColour guiSepBg{0xFF, 0xFF, 0xEE};  // #120: separator rows
-    wxString delimiter = "|";             // #87: "Delimiter" attribute of list rows
+    wxColour presetBg{0xDF, 0xFF, 0xC1};  // IE_BG_PRESETS: label of editable rows with a default
+    wxColour presetFg{0xFF, 0x80, 0x40};  // IE_FG_PRESETS
+    wxColour guiSepBg{0xFF, 0xFF, 0xEE};  // IE_BG_GUI_SEP: separator rows
+    wxString delimiter = "|";             // IE_MULTIVALUE_SEPARATOR: "Delimiter" attribute of list rows
     wxFont boldFont;                      // the frame's font at weight 700
 };
 
 // How separator (category) rows are coloured.
 enum class WsSepColours {
-    GridCaption,  // the grid-wide caption colours (black text, #120 background)
-    ValueCell,    // the category's own value cell (bold font, #120 background)
+    GridCaption,  // the grid-wide caption colours (black text, IE_BG_GUI_SEP background)
+    ValueCell,    // the category's own value cell (bold font, IE_BG_GUI_SEP background)
 };
 
 // Returns `page` when set; otherwise appends the page "Workspace" (no
@@ -64,7 +64,7 @@ struct WsPageContext {
     wxFileConfig** config = nullptr;       // the frame's configuration member (owned)
     WorkspaceEntryList* list = nullptr;    // the entry list
     wxTextCtrl* logPane = nullptr;         // coloured red while the error is logged; may be null
-    bool audioOnly = false;                // #88: errors only beep
+    bool audioOnly = false;                // IE_ERROR_FEEDBACK_AUDIO_ONLY: errors only beep
     wxString appName;                      // application name of the configuration objects
     WsPageLook look;
     std::function<bool(const wxString&)> isValidType = [](const wxString& t) { return WsIsValidType(t); };

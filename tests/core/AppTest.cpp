@@ -258,7 +258,7 @@ TEST(PrefsFile, TheTwoSeparatorsShareOneKey) {
     g_iniPrefs.data[IE_LIST_ROW_SEPARATOR].dataCurrent.wsVal = "a";
     g_iniPrefs.data[IE_MULTIVALUE_SEPARATOR].dataCurrent.wsVal = "b";
     wxGetApp().SaveConfig();
-    EXPECT_EQ(FileValue(IniPath(), "/Multivalue/Separator"), "b");  // #87 is written last
+    EXPECT_EQ(FileValue(IniPath(), "/Multivalue/Separator"), "b");  // IE_MULTIVALUE_SEPARATOR is written last
 
     ASSERT_TRUE(testsupport::WriteFile(IniPath(), "PrefVersion=3\n"));
     Load();

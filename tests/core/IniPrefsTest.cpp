@@ -13,7 +13,7 @@ TEST(IniPrefsTable, EveryEntryHasGroupKeyAndType) {
         EXPECT_FALSE(e.wsKeyStr.empty()) << i;
         EXPECT_TRUE(e.iType >= IPT_BOOL && e.iType <= IPT_STRING) << i;
         wxString k = e.wsPathStr + "/" + e.wsKeyStr;
-        // Only #59 and #87 share a key.
+        // Only IE_LIST_ROW_SEPARATOR and IE_MULTIVALUE_SEPARATOR share a key.
         if (i != IE_MULTIVALUE_SEPARATOR) {
             EXPECT_TRUE(seen.insert(k).second) << k;
         }

@@ -61,7 +61,7 @@ TEST(LanguageFrame, GermanStartShowsGermanMenus) {
     wxMenuItem* open = bar->FindItem(1048);
     ASSERT_TRUE(open);
     EXPECT_EQ(open->GetItemLabelText(), wxString::FromUTF8("\xC3\x96" "ffnen"));
-    // #63 holds what the installation recorded.
+    // IE_INTERFACE_LANG_INSTALLED holds what the installation recorded.
     EXPECT_EQ(g_iniPrefs.data[IE_INTERFACE_LANG_INSTALLED].dataCurrent.wsVal, "de");
     // The refusal of the C library is the only box of the start; it comes
     // before the catalogs are loaded, so it is still English.

@@ -112,7 +112,7 @@ TEST(AppLanguage, NoLocaleFolderNextToTheProgram) {
     EXPECT_TRUE(SawBox(g_startBoxes, "Couldn't find/load the 'wxqv' catalog for locale 'unknown'."));
     EXPECT_TRUE(SawBox(g_startBoxes, "Couldn't find/load the 'wxstd' catalog for locale 'unknown'."));
     EXPECT_FALSE(SawBox(g_startBoxes, "Language 'en' is not supported by the system."));
-    // No language choice file: #63 is "en" without a box.
+    // No language choice file: IE_INTERFACE_LANG_INSTALLED is "en" without a box.
     EXPECT_EQ(g_iniPrefs.data[IE_INTERFACE_LANG_INSTALLED].dataCurrent.wsVal, "en");
     EXPECT_EQ(g_startBoxes.size(), 4u);  // these three and the help box
 }
