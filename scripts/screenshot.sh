@@ -4,8 +4,9 @@
 # install step, the program started (with IMAGE opened when given), a pause for the web view
 # to paint, a screenshot of the whole display, then the program is closed.
 #   scripts/screenshot.sh OUT.png [IMAGE] [XDOTOOL-ARGS...]
-# XDOTOOL-ARGS, when given, are run (as `xdotool XDOTOOL-ARGS`) on the main
-# window's display before the picture, e.g. `key alt+v`.
+# XDOTOOL-ARGS, when given, are run (as `xdotool XDOTOOL-ARGS`) on the
+# program's display before the picture, e.g. `key alt+v`; a lone "--"
+# starts another xdotool run (after `type TEXT`, which takes every word).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 exe="${WXQVO_EXE:-$root/build/wxQVO}"
@@ -27,7 +28,16 @@ export HOME="$home" XDG_CONFIG_HOME="$home/.config"
 pid=$!
 xdotool search --sync --onlyvisible --pid "$pid" --name '^wxQVO - ' >/dev/null
 sleep 3
-[ $# -gt 0 ] && xdotool "$@"
+# A lone "--" separates xdotool runs ("type" takes every word after it).
+run=()
+for arg in "$@" --; do
+    if [ "$arg" = "--" ]; then
+        [ ${#run[@]} -gt 0 ] && xdotool "${run[@]}"
+        run=()
+    else
+        run+=("$arg")
+    fi
+done
 sleep 1
 import -window root "$out"
 kill -TERM "$pid"
