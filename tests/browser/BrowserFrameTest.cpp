@@ -1001,17 +1001,20 @@ TEST_F(BrowserFrame, OpeningAnImageKeepsThePagesAndTheFocus) {
         wxUIActionSimulator sim;
         sim.MouseMove(list->ClientToScreen(r.GetPosition() + wxPoint(20, r.height / 2)));
         sim.MouseClick();
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return SelectedRow() == row && g_frame->m_bImageOpen; }));
-        testsupport::PumpEvents(50);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return SelectedRow() == row; }));
+        Settle();
+        ASSERT_TRUE(g_frame->m_bImageOpen);
         EXPECT_EQ(Pages(), want) << "after a click";
         EXPECT_EQ(wxWindow::FindFocus(), list) << "after a click";
 
         g_frame->OpenImageFile(Images().dir + "/c.tif");
+        Settle();
         EXPECT_EQ(Pages(), want) << "after File > Open";
         ProcessMenu(MyFrameBase::ID_FILE_RESCAN);
+        Settle();
         EXPECT_EQ(Pages(), want) << "after Rescan";
         ClickHeader(1);
-        testsupport::PumpEvents(20);
+        Settle();
         EXPECT_EQ(Pages(), want) << "after a sort";
     }
 }

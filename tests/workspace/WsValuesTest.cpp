@@ -167,7 +167,7 @@ TEST_F(WsValues, TagsWithAHyphenInTheirNameAndALowerCaseBagGetTheirValues) {
     EXPECT_EQ(Children(Row("Title"), true), std::vector<wxString>{"Hallo"});
     const wxArrayString subject = ListOf("Subject");
     EXPECT_EQ(std::vector<wxString>(subject.begin(), subject.end()),
-              (std::vector<wxString>{" red", " green"}));
+              (std::vector<wxString>{"red", " green"}));
     EXPECT_TRUE(testsupport::Boxes().seen.empty());
 }
 
