@@ -1,6 +1,7 @@
 #include "workspace/WsDialogBitmaps.h"
 
-#include <wx/filesys.h>
+#include "mainframe/MyFrameBase.h"
+
 #include <wx/fs_mem.h>
 #include <wx/image.h>
 #include <wx/xrc/xh_bmp.h>
@@ -31,16 +32,7 @@ void InitWsDialogBitmapResources() {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     wxXmlResource::Get()->AddHandler(new wxBitmapXmlHandler);
 
-    // The in-memory file system must be reachable through "memory:".
-    const wxString dummy = wxString(kFolder) + "dummy_file";
-    wxMemoryFSHandler::AddFile(dummy, wxString("dummy one"));
-    wxFileSystem fsys;
-    wxFSFile* probe = fsys.OpenFile("memory:" + dummy);
-    wxMemoryFSHandler::RemoveFile(dummy);
-    if (probe)
-        delete probe;
-    else
-        wxFileSystem::AddHandler(new wxMemoryFSHandler);
+    EnsureMemoryFsHandler();
 
     wxString xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                    "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n";
