@@ -117,15 +117,15 @@ std::string Folder(const std::string& name) {
     return d;
 }
 
-void SaveJpeg(const std::string& path, int w, int h, unsigned seed) {
+void SaveJpeg(const std::string& path, int w, int h, unsigned shade) {
     wxImage img(w, h, false);
     unsigned char* p = img.GetData();
     // A picture with detail, so that decoding is real work.
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x, p += 3) {
-            p[0] = static_cast<unsigned char>((x * 7 + seed) ^ (y * 3));
-            p[1] = static_cast<unsigned char>((y * 5 + seed * 3) ^ x);
-            p[2] = static_cast<unsigned char>((x + y) * 2 + seed);
+            p[0] = static_cast<unsigned char>((x * 7 + shade) ^ (y * 3));
+            p[1] = static_cast<unsigned char>((y * 5 + shade * 3) ^ x);
+            p[2] = static_cast<unsigned char>((x + y) * 2 + shade);
         }
     img.SetOption(wxIMAGE_OPTION_QUALITY, 85);
     img.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_JPEG);

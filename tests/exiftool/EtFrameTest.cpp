@@ -397,10 +397,10 @@ TEST(EtFrame, AHungOrStoppedChildIsEndedAfterOneTimeOutAndReplaced) {
 }
 
 // The listed name of the only file in `dir`, as the toolkit reads it.
-wxString ListedName(const wxString& dir, const wxString& spec) {
+wxString ListedName(const wxString& dir, const wxString& pattern) {
     wxDir d(dir);
     wxString name;
-    return d.GetFirst(&name, spec, wxDIR_FILES) ? dir + "/" + name : wxString();
+    return d.GetFirst(&name, pattern, wxDIR_FILES) ? dir + "/" + name : wxString();
 }
 
 TEST(EtFrame, ANameThatIsNotUtf8ReachesExifToolAsTheFilesOwnBytes) {
