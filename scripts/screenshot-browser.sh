@@ -6,26 +6,10 @@
 #   scripts/screenshot-browser.sh [output folder]   (default: build/shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=$(realpath -m "${1:-build/shots}")
-mkdir -p "$out"
-exe=$(realpath build/wxQVO)
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-data="$home/.config/wxQVO"
-mkdir -p "$data" "$home/pictures"
+. scripts/shot-common.sh
+mkdir -p "$home/pictures"
 cp resources/data/* "$data/"
-cat > "$data/wxQVO.ini" <<INI
-PrefVersion=3
-[TipOfDay]
-Show=0
-[Check4Update]
-Wanted=0
-[MainFrame]
-x=0
-y=0
-w=1500
-h=950
-INI
+quiet_prefs
 # The folder: pictures of three kinds, and many small files beside them.
 pics="$home/pictures"
 convert -size 2000x1333 gradient:orange-purple "$pics/sunset.jpg"
@@ -38,13 +22,7 @@ convert -size 300x200 xc:red "$pics/scan.tif"
 for i in $(seq -w 1 3000); do : > "$pics/note$i.txt"; done
 mkdir "$pics/older"
 
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
-    set -e
-    exe=$1; home=$2; out=$3
-    HOME=$home XDG_CONFIG_HOME=$home/.config "$exe" >/dev/null 2>&1 &
-    pid=$!
-    for i in $(seq 100); do xdotool search --name "wxQVO" >/dev/null 2>&1 && break; sleep 0.1; done
-    sleep 3
+run_shots '
     win=$(xdotool search --name "^wxQVO - " | head -1)
     xdotool windowfocus --sync "$win" key alt+o; sleep 2
     xdotool key ctrl+l; sleep 0.5
@@ -52,9 +30,8 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     xdotool key Return; sleep 3
     # Sort by name (the header of the first column), then two rows up from
     # sunset.jpg: scan.tif, photo12.jpg.
-    xdotool mousemove 230 146 click 1; sleep 1.5
+    xdotool mousemove 540 146 click 1; sleep 1.5
     xdotool key Up Up; sleep 2
     import -window root "$out/browser.png"
-    kill $pid; wait $pid 2>/dev/null || true
-' _ "$exe" "$home" "$out"
+'
 ls -1 "$out"/browser.png

@@ -5,13 +5,7 @@
 #   scripts/screenshot-workspace.sh [output folder]   (default: build/shots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=$(realpath -m "${1:-build/shots}")
-mkdir -p "$out"
-exe=$(realpath build/wxQVO)
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-data="$home/.config/wxQVO"
-mkdir -p "$data"
+. scripts/shot-common.sh
 cp resources/data/wxQvoCategories.txt "$data/"
 
 # A small workspace, and preferences that name it and keep start-up quiet.
@@ -27,28 +21,9 @@ entry() {
     entry 2 Keywords Subject XMP-dc "Keywords of the picture" Bag T 1 family
     entry 3 Artist Artist IFD0 "Who made it" String L 0 ""
 } > "$data/shots.ini"
-cat > "$data/wxQVO.ini" <<INI
-PrefVersion=3
-[LastWorkspaceFile]
-Path=$data/shots.ini
-[TipOfDay]
-Show=0
-[Check4Update]
-Wanted=0
-[MainFrame]
-x=0
-y=0
-w=1500
-h=950
-INI
+quiet_prefs "[LastWorkspaceFile]" "Path=$data/shots.ini"
 
-xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
-    set -e
-    exe=$1; home=$2; out=$3
-    HOME=$home XDG_CONFIG_HOME=$home/.config "$exe" >/dev/null 2>&1 &
-    pid=$!
-    for i in $(seq 100); do xdotool search --name "wxQVO" >/dev/null 2>&1 && break; sleep 0.1; done
-    sleep 3
+run_shots '
     # No window manager: the frame sits at 0,0. Workspace > Workspace Manager ...
     xdotool mousemove 82 12 click 1; sleep 1; xdotool mousemove 140 37 click 1; sleep 1.5
     import -window root "$out/manager.png"
@@ -62,6 +37,5 @@ xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
     xdotool mousemove $((X + WIDTH / 2 - 69)) $((Y + HEIGHT - 72)) click 1; sleep 1.5
     import -window root "$out/add.png"
     xdotool key Escape; sleep 0.5; xdotool key Escape; sleep 0.5
-    kill $pid; wait $pid 2>/dev/null || true
-' _ "$exe" "$home" "$out"
+'
 ls -1 "$out"/manager.png "$out"/edit.png "$out"/add.png

@@ -1,0 +1,27 @@
+# What both picture scripts share: where the Tango icon theme and ImageMagick
+# are (TANGO and CONVERT may be given), the check that the theme is there,
+# and the writer of one picture as a C++ byte array.
+if(NOT TANGO)
+  set(TANGO /usr/share/icons/Tango)
+endif()
+if(NOT CONVERT)
+  set(CONVERT /usr/bin/convert)
+endif()
+set(T16 ${TANGO}/16x16)
+set(T32 ${TANGO}/32x32)
+if(NOT EXISTS ${T16}/actions/document-open.png)
+  message(FATAL_ERROR "The Tango icon theme is missing (${TANGO}); install the Debian package tango-icon-theme")
+endif()
+file(MAKE_DIRECTORY ${WORK})
+
+# append_byte_array(<out variable> <array name> <file>): appends the C++
+# definition "static const unsigned char NAME[size] = {...};" of the file's
+# bytes to the text in the out variable.
+function(append_byte_array out_var array file)
+  file(READ "${file}" hex HEX)
+  string(LENGTH "${hex}" hexlen)
+  math(EXPR size "${hexlen} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "((0x..,){20})" "\\1\n    " bytes "${bytes}")
+  set(${out_var} "${${out_var}}static const unsigned char ${array}[${size}] = {\n    ${bytes}\n};\n" PARENT_SCOPE)
+endfunction()
