@@ -243,12 +243,10 @@ bool MyApp::OnInit() {
     if (m_pFrame)
         m_pFrame->m_pOldLogTarget = RouteLogToPane(m_pFrame->m_textCtrlLog, &m_pFrame->m_pLogPaneTarget);
 
-    // 17.
-    frame->Show();
+    // 18. The layout is settled while the window is still hidden, so that
+    // it is drawn once, at its final size. An unreadable stored layout
+    // leaves the built one.
     if (m_pFrame) {
-        m_pFrame->InitializeHelp();
-
-        // 18. An unreadable stored layout leaves the built one.
         if (wxAuiManager* mgr = m_pFrame->m_mgr) {
             m_pFrame->SizeBuiltLayout();
             m_pFrame->m_defaultPerspective = mgr->SavePerspective();
@@ -258,6 +256,10 @@ bool MyApp::OnInit() {
             mgr->Update();
         }
     }
+
+    // 17.
+    frame->Show();
+    if (m_pFrame) m_pFrame->InitializeHelp();
 
     // 19.
     wxToolTip::Enable(g_iniPrefs.data[IE_TOOLTIPS_SHOW].dataCurrent.bVal);

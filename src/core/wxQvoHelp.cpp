@@ -1,7 +1,6 @@
 #include "core/wxQvoHelp.h"
 
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -146,15 +145,6 @@ void MyFrame::InitializeHelp() {
     m_wsHelpFile = qvhelp::HelpFilePathFor(install, debugger, wxGetApp().m_wsAppName);
     if (g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal >= 4)
         wxLogMessage("Line: %d Final Path: %s", 216, m_wsHelpFile);
-    // Let the shown window paint. Only native UI events: a full yield would
-    // also run idle handlers, and so the frame's deferred start-up, before
-    // the application's start-up has finished.
-    {
-        wxEventLoopGuarantor loop;  // the event loop does not run yet
-        if (wxEventLoopBase* active = wxEventLoopBase::GetActive())
-            active->YieldFor(wxEVT_CATEGORY_UI);
-    }
-
     if (wxFileName::FileExists(m_wsHelpFile))
         m_bHelpOk = true;
     else
@@ -168,18 +158,25 @@ void MyFrame::InitializeHelp() {
     // one of its own it would write them into the preferences file.
     static wxMemoryConfig helpSettings;
     m_helpController.UseConfig(&helpSettings);
-    if (m_bHelpOk && !qvhelp::InitHelpController(m_helpController, m_wsHelpFile)) {
-        wxLogMessage("%s", _("Cannot initialize the MS HTML Help system."));
-        m_bHelpOk = false;
+    // The book itself is read when help is first asked for: reading it here
+    // held up every start for a window most sessions never open.
+}
+
+bool MyFrame::EnsureHelpBook() {
+    if (!m_helpController.GetHelpData()->GetBookRecArray().empty()) return true;
+    // A book that was missing at start-up may have arrived since.
+    if (qvhelp::InitHelpController(m_helpController, m_wsHelpFile)) {
+        m_bHelpOk = true;
+        return true;
     }
+    wxLogMessage("%s", _("Cannot initialize the MS HTML Help system."));
+    m_bHelpOk = false;
+    return false;
 }
 
 void MyFrame::OnMenuHelp(wxCommandEvent& WXUNUSED(event)) {
     if (wxFileName::FileExists(m_wsHelpFile)) {
-        // A book that was missing at start-up may have arrived since.
-        if (m_helpController.GetHelpData()->GetBookRecArray().empty())
-            qvhelp::InitHelpController(m_helpController, m_wsHelpFile);
-        m_helpController.DisplayContents();
+        if (EnsureHelpBook()) m_helpController.DisplayContents();
     } else {
         wxQvMessageBox(wxString(_("Can't find the Help file: \n")) + m_wsHelpFile, _("Error"),
                        wxOK | wxICON_ERROR);
@@ -188,7 +185,7 @@ void MyFrame::OnMenuHelp(wxCommandEvent& WXUNUSED(event)) {
 
 void MyFrame::OnHelpKeywordSearch(wxCommandEvent& WXUNUSED(event)) {
     const wxString key = wxGetTextFromUser(_("Keyword Search"), "Input Text", wxString(), this);
-    if (!key.empty()) m_helpController.KeywordSearch(key, wxHELP_SEARCH_ALL);
+    if (!key.empty() && EnsureHelpBook()) m_helpController.KeywordSearch(key, wxHELP_SEARCH_ALL);
 }
 
 void MyFrame::ShowStartupTip() {

@@ -648,6 +648,9 @@ public:
     // ---- i18n ----
     // Help, tips, languages and the update check.
     void InitializeHelp();
+    // Reads the help book if it is not read yet; false (and a log line)
+    // when it cannot be read.
+    bool EnsureHelpBook();
     // Use nothing of the frame: also called before it exists.
     static wxString GetInstallDir(bool& debugger);
     static wxString GetLocalePath();

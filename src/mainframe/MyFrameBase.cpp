@@ -5,6 +5,7 @@
 #include "mainframe/MyFrameBase.h"
 
 #include "browser/MyScrolledImageComponent.h"
+#include "platform/StyleTransitions.h"
 #include "tagdb/wxQvTagListCtrl.h"
 
 #include <wx/display.h>
@@ -316,6 +317,9 @@ void MyFrameBase::BuildToolBars() {
             f.m_choiceSearchPane = new wxChoice(bar, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                                 0, nullptr, 0);
             f.m_choiceSearchPane->SetToolTip(Tr(wxTRANSLATE("Search selected pane")));
+            // Its colour fade would re-lay out the whole window a dozen
+            // times whenever the window is activated.
+            platform::DisableStyleTransitions(f.m_choiceSearchPane);
             return f.m_choiceSearchPane;
         }},
         {&F::m_toolBarSearch, Tool, 1063, "", "3uparrow", wxTRANSLATE("Go to first Search find"), wxTRANSLATE("Go to first Search find"), nullptr},

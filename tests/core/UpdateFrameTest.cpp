@@ -206,10 +206,25 @@ TEST(FrameHelp, MissingBookAtStartAndTheHelpCommand) {
     wxMemoryConfig prefs;
     wxConfigBase* oldConfig = wxConfigBase::Set(&prefs);
     g_frame->InitializeHelp();
-    g_frame->m_wsHelpFile = WXQVO_BUILD_HELP_BOOK;
+    // A file that is there but is no help book: F1 says so in the log and
+    // opens nothing.
+    const wxString broken = testsupport::TestRoot() + "/broken.htb";
+    ASSERT_TRUE(testsupport::WriteFile(broken, "not a book"));
+    g_frame->m_wsHelpFile = broken;
     Boxes().Clear();
     g_frame->ProcessWindowEvent(e);
     EXPECT_TRUE(Boxes().seen.empty());
+    EXPECT_FALSE(g_frame->m_bHelpOk);
+    EXPECT_FALSE(g_frame->m_helpController.GetFrame());
+
+    // The book is read when help is first asked for, not before.
+    g_frame->m_wsHelpFile = WXQVO_BUILD_HELP_BOOK;
+    EXPECT_TRUE(g_frame->m_helpController.GetHelpData()->GetBookRecArray().empty());
+    Boxes().Clear();
+    g_frame->ProcessWindowEvent(e);
+    EXPECT_TRUE(Boxes().seen.empty());
+    EXPECT_FALSE(g_frame->m_helpController.GetHelpData()->GetBookRecArray().empty());
+    EXPECT_TRUE(g_frame->m_bHelpOk);
     testsupport::PumpEvents(100);
     wxFrame* help = g_frame->m_helpController.GetFrame();
     ASSERT_TRUE(help);

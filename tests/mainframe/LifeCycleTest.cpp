@@ -8,6 +8,7 @@
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
 #include "platform/Folders.h"
+#include "platform/StyleTransitions.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -324,6 +325,22 @@ TEST(FrameLayout, TitleWithAndWithoutAnOpenImage) {
     EXPECT_EQ(frame->GetTitle(), base + "  -  /pics/a b.jpg");
     frame->UpdateTitle("");
     EXPECT_EQ(frame->GetTitle(), base);
+    StopApp();
+}
+
+TEST(FrameStart, ShownAtItsLayoutAndWithoutAComboBoxFade) {
+    FreshDataDir();
+    SetIni(kQuiet);
+    MyFrame* frame = StartApp();
+    ASSERT_NE(frame, nullptr);
+    // The layout was settled before the window was shown: the first paint
+    // is at the final layout, which the default perspective records.
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->m_mgr->SavePerspective(), frame->m_defaultPerspective);
+    // GTK re-lays out the whole window on every frame of a combo box's
+    // colour fade: the search toolbar's combo box has none.
+    EXPECT_TRUE(platform::HasStyleTransitionsDisabled(frame->m_choiceSearchPane));
+    EXPECT_FALSE(platform::HasStyleTransitionsDisabled(frame->m_searchCtrlFind));
     StopApp();
 }
 

@@ -1,0 +1,20 @@
+// The toolkit theme's animated state changes (colour fades when the window
+// gains or loses the focus, on hover, on press).
+#pragma once
+
+class wxWindow;
+
+namespace platform {
+
+// Turns the theme's transitions off for the native control `window` and
+// the parts the toolkit builds inside it. GTK's combo box asks for a new
+// size on every frame of such a fade, and so re-lays out the whole
+// top-level window about a dozen times each time the window is activated.
+// Does nothing for a window without a native handle or where the toolkit's
+// style functions are not found.
+void DisableStyleTransitions(wxWindow* window);
+
+// True when `window` has been given the style of DisableStyleTransitions.
+bool HasStyleTransitionsDisabled(wxWindow* window);
+
+}  // namespace platform
