@@ -55,11 +55,7 @@ wxEND_EVENT_TABLE()
 
 MyApp::MyApp() {
     platform::InstallAssertHandler();
-    MessageBoxHook previous = SetMessageBoxHook([](const MessageBoxRequest& r) {
-        g_constructorBoxes.push_back(r);
-        return wxOK;
-    });
-    {
+    g_constructorBoxes = HoldMessageBoxesDuring([] {
         wxFileVersion version;
         if (!version.Open(wxString())) {
             wxQvMessageBox("Cannot find the .EXE file version, exiting !", "Error", wxOK | wxCENTRE);
@@ -71,8 +67,7 @@ MyApp::MyApp() {
             g_verBuild = static_cast<int>(version.GetVersionPart(2));
             g_versionRead = true;
         }
-    }
-    SetMessageBoxHook(std::move(previous));
+    });
     wxHandleFatalExceptions();
 }
 
@@ -130,8 +125,7 @@ bool MyApp::RefuseSecondInstance() {
 }
 
 bool MyApp::OnInit() {
-    for (const MessageBoxRequest& r : g_constructorBoxes) wxQvMessageBox(r.message, r.caption, r.style);
-    g_constructorBoxes.clear();
+    ShowHeldMessageBoxes(g_constructorBoxes);
     if (!g_versionRead) return false;
     platform::UseXdgFolders();
     platform::UseUtf8Locale();
@@ -201,39 +195,60 @@ bool MyApp::OnInit() {
     // 10.
     if (g_iniPrefs.data[IE_LOG_FILE_WANTED].dataCurrent.bVal && !CreateNewLog()) return false;
 
-    // 11.
+    // 11. (begun) ExifTool's version is asked for now and read below: the
+    // run takes about as long as building the window, which is done
+    // meanwhile.
     wxString exiftoolPath = g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal;
-    m_bExiftoolFound = FindExiftool(exiftoolPath);
-    if (!m_bExiftoolFound) return false;
-    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = exiftoolPath;
+    EtStartVersionProbe(exiftoolPath);
+    struct DropUnusedProbe {
+        ~DropUnusedProbe() { EtDropVersionProbe(); }
+    } dropUnusedProbe;
 
-    // 12.
-    InitLanguage();
+    // 12. Its boxes are shown after the ExifTool lookup, whose dialogs came
+    // first before the lookup waited for the window being built.
+    std::vector<MessageBoxRequest> languageBoxes = HoldMessageBoxesDuring([this] { InitLanguage(); });
+
+    // 14. The window is built hidden; it gets its ExifTool once one is found
+    // and is dropped, keeping nothing, when the start-up ends without one.
+    wxFrame* frame = CreateMainFrame(wxString());
+    LoadFileHistory();
+    if (!frame) return false;
+    const auto dropFrame = [this, frame] {
+        if (m_pFrame)
+            m_pFrame->Discard();
+        else
+            frame->Destroy();
+    };
+
+    // 11.
+    m_bExiftoolFound = FindExiftool(exiftoolPath);
+    if (!m_bExiftoolFound) {
+        dropFrame();
+        return false;
+    }
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = exiftoolPath;
+    ShowHeldMessageBoxes(languageBoxes);
 
     // 13.
-    wxString startCommand;
     if (!exiftoolPath.empty()) {
         wxASSERT_MSG(m_pProcess == 0, "m_pProcess == 0");
+        wxString startCommand;
         m_pProcess = StartExiftoolChild(exiftoolPath, startCommand);
-        if (!m_pProcess) {
-            wxLogError("Failed to launch the command.");
+        const char* failure = nullptr;
+        if (!m_pProcess)
+            failure = "Failed to launch the command.";
+        else if (!m_pProcess->GetOutputStream())
+            failure = "Failed to connect to child stdin";
+        else if (!m_pProcess->GetInputStream())
+            failure = "Failed to connect to child stdout";
+        if (failure) {
+            wxLogError("%s", failure);
+            dropFrame();
             return false;
         }
         wxLogVerbose("PID of the new process: %ld", m_pProcess->GetPid());
-        if (!m_pProcess->GetOutputStream()) {
-            wxLogError("Failed to connect to child stdin");
-            return false;
-        }
-        if (!m_pProcess->GetInputStream()) {
-            wxLogError("Failed to connect to child stdout");
-            return false;
-        }
+        if (m_pFrame) m_pFrame->AttachExiftoolChild(m_pProcess);
     }
-
-    // 14.
-    wxFrame* frame = CreateMainFrame(startCommand);
-    LoadFileHistory();
-    if (!frame) return false;
 
     // 15.
     FitFrameGeometry(frame);

@@ -104,42 +104,69 @@ const wxExecuteEnv* EtChildEnv() {
     return &env;
 }
 
-EtRunResult EtRunOnce(const std::vector<wxString>& argv, const EtRunOptions& options) {
-    EtRunResult r;
-    if (argv.empty()) return r;
+// A run that was started and is not waited for yet.
+struct EtPendingRun {
+    RunProcess* proc = nullptr;
+    long pid = 0;
+    EtRunOptions options;
+    wxStopWatch clock;  // its time-out counts from the start
+    bool started = false;
+    EtRunResult::Status failure = EtRunResult::NotStarted;  // when not started
+};
+
+EtPendingRunPtr EtRunStart(const std::vector<wxString>& argv, const EtRunOptions& options) {
+    EtPendingRunPtr run(new EtPendingRun);
+    run->options = options;
+    if (argv.empty()) return run;
     const wxFileName exe(argv[0]);
     if (!exe.IsAbsolute() || !wxFileName::FileExists(argv[0]) || !wxFileName::IsFileExecutable(argv[0]))
-        return r;
+        return run;
     std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> bytes;
     if (!EtArgvBytes(argv, bytes)) {
-        r.status = EtRunResult::BadArgument;
-        return r;
+        run->failure = EtRunResult::BadArgument;
+        return run;
     }
     std::vector<char*> args = EtArgvPointers(bytes);
-    wxEventLoopGuarantor loopForTheWait;
+    wxEventLoopGuarantor loopForTheStart;
     auto* proc = new RunProcess;
     const wxExecuteEnv* env = options.env ? options.env : EtChildEnv();
     const long pid = wxExecute(args.data(), wxEXEC_ASYNC, proc, env);
     if (pid <= 0) {
         delete proc;
-        return r;
+        return run;
     }
     // Nothing is ever typed to a one-shot run: "-" or "-@ -" read an empty
     // input and go on instead of waiting for it for good.
     proc->CloseOutput();
+    run->proc = proc;
+    run->pid = pid;
+    run->started = true;
+    run->clock.Start();
+    return run;
+}
 
+EtRunResult EtRunFinish(EtPendingRunPtr run) {
+    EtRunResult r;
+    if (!run || !run->started) {
+        if (run) r.status = run->failure;
+        return r;
+    }
+    const EtRunOptions& options = run->options;
+    RunProcess* proc = run->proc;
+    const long pid = run->pid;
+    run->proc = nullptr;
+    wxEventLoopGuarantor loopForTheWait;
     const int fdOut = FdOf(proc->GetInputStream()), fdErr = FdOf(proc->GetErrorStream());
     std::string out, err;
     bool eofOut = fdOut < 0, eofErr = fdErr < 0;
-    wxStopWatch sw;
     r.status = EtRunResult::Exited;
     while (!(eofOut && eofErr && proc->ended)) {
         if (options.cancelled && options.cancelled()) {
             r.status = EtRunResult::Cancelled;
             break;
         }
-        if (options.timeoutMs > 0 && sw.Time() >= options.timeoutMs) {
+        if (options.timeoutMs > 0 && run->clock.Time() >= options.timeoutMs) {
             r.status = EtRunResult::TimedOut;
             break;
         }
@@ -173,6 +200,51 @@ EtRunResult EtRunOnce(const std::vector<wxString>& argv, const EtRunOptions& opt
     return r;
 }
 
+void EtPendingRunDeleter::operator()(EtPendingRun* run) const {
+    if (run && run->proc) {
+        // Dropped unread: the program is ended; its process object goes
+        // when the toolkit reports the end.
+        ::kill(static_cast<pid_t>(run->pid), SIGKILL);
+        if (run->proc->ended)
+            delete run->proc;
+        else
+            run->proc->orphan = true;
+    }
+    delete run;
+}
+
+EtRunResult EtRunOnce(const std::vector<wxString>& argv, const EtRunOptions& options) {
+    return EtRunFinish(EtRunStart(argv, options));
+}
+
+namespace {
+// The version run the start-up began early, and the program it asks. A
+// plain pointer: it is never left for the end of the program, when the
+// toolkit is gone.
+EtPendingRun* g_earlyVersionRun = nullptr;
+wxString g_earlyVersionExe;
+
+EtPendingRunPtr TakeEarlyVersionRun(const wxString& exe) {
+    EtPendingRunPtr run(g_earlyVersionExe == exe ? g_earlyVersionRun : nullptr);
+    if (run) g_earlyVersionRun = nullptr;
+    EtDropVersionProbe();
+    return run;
+}
+}  // namespace
+
+void EtStartVersionProbe(const wxString& exe) {
+    EtDropVersionProbe();
+    if (exe.empty()) return;
+    g_earlyVersionRun = EtRunStart({exe, "-ver"}, ProbeOptions()).release();
+    g_earlyVersionExe = exe;
+}
+
+void EtDropVersionProbe() {
+    EtPendingRunPtr dropped(g_earlyVersionRun);
+    g_earlyVersionRun = nullptr;
+    g_earlyVersionExe.clear();
+}
+
 bool EtRunFailed(const EtRunResult& r) {
     if (r.exitCode != 0) return true;
     for (const wxString& line : r.err)
@@ -192,7 +264,9 @@ bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, 
         wxLogMessage(_("Could not get Exiftool version\n ** Error: %s\nExiting"), why);
         return true;
     };
-    EtRunResult ver = EtRunOnce({exe, "-ver"}, ProbeOptions());
+    // The start-up may have begun this run already, for this program.
+    EtPendingRunPtr early = TakeEarlyVersionRun(exe);
+    EtRunResult ver = early ? EtRunFinish(std::move(early)) : EtRunOnce({exe, "-ver"}, ProbeOptions());
     if (noAnswer(ver)) return false;
     if (ver.status != EtRunResult::Exited) {
         wxLogMessage("%s", _("Could not get Exiftool version---\nExiting"));

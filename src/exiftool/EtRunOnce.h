@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,27 @@ void EtSetProbeCancelCheck(std::function<bool()> cancelled);
 // argv[0] must be an absolute path to an executable file; otherwise nothing
 // runs and the status is NotStarted.
 EtRunResult EtRunOnce(const std::vector<wxString>& argv, const EtRunOptions& options = EtRunOptions());
+
+// A run started by EtRunStart and not yet waited for. Dropping it unread
+// kills the program.
+struct EtPendingRun;
+struct EtPendingRunDeleter {
+    void operator()(EtPendingRun* run) const;
+};
+using EtPendingRunPtr = std::unique_ptr<EtPendingRun, EtPendingRunDeleter>;
+
+// EtRunOnce in two steps: EtRunStart starts the program (the same checks;
+// the time-out counts from here) and returns at once; EtRunFinish waits for
+// its end as EtRunOnce does and gives the result. Never null.
+EtPendingRunPtr EtRunStart(const std::vector<wxString>& argv, const EtRunOptions& options = EtRunOptions());
+EtRunResult EtRunFinish(EtPendingRunPtr run);
+
+// Starts the version probe's "-ver" run of `exe` now, so that it runs while
+// the program does other work; the next EtProbeVersion of the same `exe`
+// waits for this run instead of starting its own. Drops an earlier one.
+void EtStartVersionProbe(const wxString& exe);
+// Drops (and kills) a version run begun early and not used.
+void EtDropVersionProbe();
 
 // A run failed: ExifTool did not start, ended with a status other than 0,
 // or wrote a line beginning with "Error" to standard error.

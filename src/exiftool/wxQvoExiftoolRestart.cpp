@@ -32,6 +32,14 @@ void MyFrame::ForgetExiftoolChild() {
     m_pEtErrorStream = nullptr;
 }
 
+void MyFrame::AttachExiftoolChild(wxProcess* process) {
+    m_pEtProcess = process;
+    m_pEtOutputStream = process ? process->GetOutputStream() : nullptr;
+    m_pEtInputStream = process ? process->GetInputStream() : nullptr;
+    m_pEtErrorStream = process ? process->GetErrorStream() : nullptr;
+    if (process) process->SetNextHandler(this);
+}
+
 EtChannel* MyFrame::ExiftoolForRequest() {
     if (EtChannel* child = EtFrameChild(*this)) return child;
     auto* app = dynamic_cast<MyApp*>(wxTheApp);
@@ -51,11 +59,7 @@ EtChannel* MyFrame::ExiftoolForRequest() {
     }
     m_bEtRestartFailureTold = false;
     app->m_pProcess = process;
-    m_pEtProcess = process;
-    m_pEtOutputStream = process->GetOutputStream();
-    m_pEtInputStream = process->GetInputStream();
-    m_pEtErrorStream = process->GetErrorStream();
-    process->SetNextHandler(this);
+    AttachExiftoolChild(process);
     wxLogMessage(_("ExifTool was not running any more; a new one was started (PID %ld): %s"), process->GetPid(),
                  command);
     return EtFrameChild(*this);

@@ -67,13 +67,7 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& /*startCommand*/, wxProcess* 
 
     // The stay-open child: its three streams, and the frame as the next
     // handler of the process so that its end event reaches us.
-    m_pEtProcess = process;
-    if (m_pEtProcess) {
-        m_pEtOutputStream = m_pEtProcess->GetOutputStream();
-        m_pEtInputStream = m_pEtProcess->GetInputStream();
-        m_pEtErrorStream = m_pEtProcess->GetErrorStream();
-        m_pEtProcess->SetNextHandler(this);
-    }
+    AttachExiftoolChild(process);
     Bind(wxEVT_END_PROCESS, &MyFrame::OnExiftoolProcessEnd, this);
 
     // The state members start from their declared values; the fit flags
@@ -153,49 +147,56 @@ MyFrame::~MyFrame() {
     // A workspace file that does not exist is created only on a first run
     // (which records only its path), or every later start would report it
     // missing; any other missing file is reported by the save.
+    // A discarded window was never the user's: it stores nothing.
     const wxString& wsPath = p[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal;
-    if (m_bWorkspaceModified || (!wsPath.empty() && !wxFileName::FileExists(wsPath)))
+    if (!m_bDiscarded &&
+        (m_bWorkspaceModified || (!wsPath.empty() && !wxFileName::FileExists(wsPath))))
         SaveWorkspaceOnExit(wsPath, true);
     if (m_pEtWorkspaceConfig) {
         delete m_pEtWorkspaceConfig;
         m_pEtWorkspaceConfig = nullptr;
     }
 
-    const wxRect geometry = GetRect();
-    p[IE_MAINFRAME_W].dataCurrent.lVal = geometry.width;
-    p[IE_MAINFRAME_H].dataCurrent.lVal = geometry.height;
-    p[IE_MAINFRAME_X].dataCurrent.lVal = geometry.x;
-    p[IE_MAINFRAME_Y].dataCurrent.lVal = geometry.y;
+    if (!m_bDiscarded) {
+        const wxRect geometry = GetRect();
+        p[IE_MAINFRAME_W].dataCurrent.lVal = geometry.width;
+        p[IE_MAINFRAME_H].dataCurrent.lVal = geometry.height;
+        p[IE_MAINFRAME_X].dataCurrent.lVal = geometry.x;
+        p[IE_MAINFRAME_Y].dataCurrent.lVal = geometry.y;
 
-    p[IE_PERSPECTIVE_SAVED].dataCurrent.wsVal = m_mgr->SavePerspective();
-    p[IE_WORKSPACE_GRID_STATE].dataCurrent.wsVal =
-        m_pgMgrMetaWorkspace->GetPageCount() > 0
-            ? m_pgMgrMetaWorkspace->SaveEditableState(wxPropertyGrid::AllStates)
-            : wxString();
+        p[IE_PERSPECTIVE_SAVED].dataCurrent.wsVal = m_mgr->SavePerspective();
+        p[IE_WORKSPACE_GRID_STATE].dataCurrent.wsVal =
+            m_pgMgrMetaWorkspace->GetPageCount() > 0
+                ? m_pgMgrMetaWorkspace->SaveEditableState(wxPropertyGrid::AllStates)
+                : wxString();
 
-    p[IE_DATA_NOTEBOOK_LAST_OPEN_TAB].dataCurrent.lVal = m_auiBookMetadataMain->GetSelection();
-    p[IE_METADATA_LAST_OPEN_TAB].dataCurrent.lVal = m_auiBookMetadataData->GetSelection();
-    p[IE_WORKSPACE_LAST_OPEN_TAB].dataCurrent.lVal = m_auiBookWorkspace->GetSelection();
+        p[IE_DATA_NOTEBOOK_LAST_OPEN_TAB].dataCurrent.lVal = m_auiBookMetadataMain->GetSelection();
+        p[IE_METADATA_LAST_OPEN_TAB].dataCurrent.lVal = m_auiBookMetadataData->GetSelection();
+        p[IE_WORKSPACE_LAST_OPEN_TAB].dataCurrent.lVal = m_auiBookWorkspace->GetSelection();
 
-    const wxRect screen = wxDisplay(0u).GetGeometry();
-    p[IE_SCREEN_RESOL_X].dataCurrent.lVal = screen.width;
-    p[IE_SCREEN_RESOL_Y].dataCurrent.lVal = screen.height;
+        const wxRect screen = wxDisplay(0u).GetGeometry();
+        p[IE_SCREEN_RESOL_X].dataCurrent.lVal = screen.width;
+        p[IE_SCREEN_RESOL_Y].dataCurrent.lVal = screen.height;
 
-    SaveFilesListColumnWidths();
+        SaveFilesListColumnWidths();
+
+        p[IE_META_MAIN_CUR_PAGE].dataCurrent.lVal = m_auiBookMetadataMain->GetSelection();
+        p[IE_META_DATA_CUR_PAGE].dataCurrent.lVal = m_auiBookMetadataData->GetSelection();
+
+        p[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = m_bFitVertical;
+        p[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal = m_bFitHorizontal;
+
+        SaveExiftoolOptionItems();
+
+        p[IE_SEARCH_CASE_SENSITIVE].dataCurrent.bVal = m_bMatchCase;
+        p[IE_SEARCH_WORD_FULL_WORD].dataCurrent.bVal = m_checkBoxFullWord->GetValue();
+    }
 
     if (m_pOldLogTarget) {
         delete wxLog::SetActiveTarget(m_pOldLogTarget);
         m_pOldLogTarget = nullptr;
         m_pLogPaneTarget = nullptr;
     }
-
-    p[IE_META_MAIN_CUR_PAGE].dataCurrent.lVal = m_auiBookMetadataMain->GetSelection();
-    p[IE_META_DATA_CUR_PAGE].dataCurrent.lVal = m_auiBookMetadataData->GetSelection();
-
-    p[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = m_bFitVertical;
-    p[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal = m_bFitHorizontal;
-
-    SaveExiftoolOptionItems();
 
     if (m_pEtProcess) {
         SendToExiftool("-stay_open\n0\n", m_textCtrlDoSend);
@@ -205,9 +206,6 @@ MyFrame::~MyFrame() {
         m_pEtProcess->CloseOutput();
         m_pEtOutputStream = nullptr;
     }
-
-    p[IE_SEARCH_CASE_SENSITIVE].dataCurrent.bVal = m_bMatchCase;
-    p[IE_SEARCH_WORD_FULL_WORD].dataCurrent.bVal = m_checkBoxFullWord->GetValue();
 
     if (app) {
         // Wait exactly while a worker exists: a post left by an earlier one

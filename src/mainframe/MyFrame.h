@@ -188,6 +188,14 @@ public:
     // Drops the frame's and the application's pointers to the child; the
     // child object deletes itself once its end is reported.
     void ForgetExiftoolChild();
+    // Makes `process` the frame's stay-open child: its streams, and the
+    // frame as the next handler of its end event.
+    void AttachExiftoolChild(wxProcess* process);
+    // For a window that was never shown, when the start-up ends without
+    // it: destroys it (at the next idle time) keeping nothing of its state,
+    // and the application no longer counts it as its main window.
+    void Discard();
+    bool m_bDiscarded = false;  // set by Discard: the destructor stores nothing
 
     wxProcess* m_pEtProcess = nullptr;          // the stay-open child, null once forgotten
     wxOutputStream* m_pEtOutputStream = nullptr; // its standard input

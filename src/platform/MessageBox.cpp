@@ -31,3 +31,20 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
     Hook() = std::move(hook);
     return previous;
 }
+
+std::vector<MessageBoxRequest> HoldMessageBoxesDuring(const std::function<void()>& work) {
+    std::vector<MessageBoxRequest> held;
+    MessageBoxHook previous = SetMessageBoxHook([&held](const MessageBoxRequest& r) {
+        held.push_back(r);
+        return 0x00000004;  // wxOK
+    });
+    work();
+    SetMessageBoxHook(std::move(previous));
+    return held;
+}
+
+void ShowHeldMessageBoxes(std::vector<MessageBoxRequest>& boxes) {
+    std::vector<MessageBoxRequest> shown;
+    shown.swap(boxes);
+    for (const MessageBoxRequest& r : shown) wxQvMessageBox(r.message, r.caption, r.style);
+}

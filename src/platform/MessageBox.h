@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <vector>
 
 class wxWindow;
 
@@ -29,3 +30,11 @@ int wxQvOpenMessageBoxCount();
 
 // Installs a hook (an empty function removes it); returns the previous one.
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
+
+// Runs `work` with the boxes it asks for held back (each answered with OK,
+// so only boxes that merely tell something belong there) and returns them
+// in order, for a moment when they can be shown.
+std::vector<MessageBoxRequest> HoldMessageBoxesDuring(const std::function<void()>& work);
+
+// Shows held boxes in order (through wxQvMessageBox) and forgets them.
+void ShowHeldMessageBoxes(std::vector<MessageBoxRequest>& boxes);

@@ -216,4 +216,76 @@ TEST(EtProbe, WithoutAPackagerWantedOnlyTheVersionRuns) {
     }
 }
 
+TEST(EtRunOnce, AStartedRunIsReadLaterOrKilledWhenDropped) {
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString pidFile = dir + "/pid";
+    // Done long before it is waited for: the answer is all there.
+    EtPendingRunPtr run = EtRunStart({"/bin/echo", "early"});
+    wxMilliSleep(300);
+    EtRunResult r = EtRunFinish(std::move(run));
+    EXPECT_EQ(r.status, EtRunResult::Exited);
+    EXPECT_EQ(r.exitCode, 0);
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0], "early");
+
+    // The time-out counts from the start, not from the wait.
+    const wxString exe = ettest::WriteScript(dir + "/hang.sh", "echo $$ > '" + pidFile.utf8_string() +
+                                                                   "'; exec sleep 60\n");
+    EtRunOptions o;
+    o.timeoutMs = 1000;
+    run = EtRunStart({exe}, o);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return testsupport::ReadFile(pidFile).EndsWith("\n"); }, 5000));
+    wxMilliSleep(1000);
+    wxStopWatch sw;
+    r = EtRunFinish(std::move(run));
+    EXPECT_EQ(r.status, EtRunResult::TimedOut);
+    EXPECT_LT(sw.Time(), 500);
+    long pid = 0;
+    ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
+
+    // Dropped unread: the program is ended.
+    wxRemoveFile(pidFile);
+    run = EtRunStart({exe});
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return testsupport::ReadFile(pidFile).EndsWith("\n"); }, 5000));
+    run.reset();
+    ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
+
+    // Nothing to start: the status says why at the end.
+    EXPECT_EQ(EtRunFinish(EtRunStart({"exiftool", "-ver"})).status, EtRunResult::NotStarted);
+}
+
+TEST(EtProbe, AVersionRunBegunEarlyIsTheOneTheProbeUses) {
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString runs = dir + "/runs.txt";
+    auto counting = [&](const char* name, const char* version) {
+        return ettest::WriteScript(dir + "/" + name, "echo \"$0 $1\" >> '" + runs.utf8_string() +
+                                                         "'\necho " + version + "\n");
+    };
+    const wxString first = counting("first.sh", "12.1"), second = counting("second.sh", "12.2");
+
+    // The same program: one run, begun before the probe was asked for.
+    EtStartVersionProbe(first);
+    wxString version, error;
+    EXPECT_TRUE(EtProbeVersion(first, &version, nullptr, &error, "Default"));
+    EXPECT_EQ(version, "12.1");
+    EXPECT_EQ(testsupport::ReadFile(runs), first + " -ver\n");
+
+    // Another program was found meanwhile: the early run is not its answer.
+    wxRemoveFile(runs);
+    EtStartVersionProbe(first);
+    EXPECT_TRUE(EtProbeVersion(second, &version, nullptr, &error, "Default"));
+    EXPECT_EQ(version, "12.2");
+    EXPECT_TRUE(testsupport::ReadFile(runs).Contains(second + " -ver\n"));
+
+    // Used once only: a later probe runs the program again.
+    wxRemoveFile(runs);
+    EtStartVersionProbe(first);
+    EXPECT_TRUE(EtProbeVersion(first, &version, nullptr, &error, "Default"));
+    EXPECT_TRUE(EtProbeVersion(first, &version, nullptr, &error, "Default"));
+    EXPECT_EQ(testsupport::ReadFile(runs), first + " -ver\n" + first + " -ver\n");
+    EtDropVersionProbe();
+}
+
 }  // namespace

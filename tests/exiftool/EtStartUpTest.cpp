@@ -11,6 +11,7 @@
 #include "support/AppStartUp.h"
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 #include <wx/stopwatch.h>
 
 namespace {
@@ -59,7 +60,11 @@ TEST(EtStartUp, AChosenFileThatIsNoProgramIsSaidAndTheChoiceOfferedAgain) {
     const wxString dir = testsupport::MakeTempDir();
     const wxString text = dir + "/notes.txt";
     ASSERT_TRUE(testsupport::WriteFile(text, "not a program"));
-    Configure(dir + "/moved/exiftool");  // names no file: the dialog comes at once
+    // The window is built while the version is asked for; dropped, it
+    // stores nothing and asks nothing about the workspace file.
+    const wxString workspace = dir + "/ws.ini";
+    Configure(dir + "/moved/exiftool",  // names no file: the dialog comes at once
+              {{"/LastWorkspaceFile/Path", workspace}});
     wxString label, searched, label2, searched2;
     MyFrame* frame = nullptr;
     wxTEST_DIALOG(frame = StartApp(),
@@ -67,10 +72,14 @@ TEST(EtStartUp, AChosenFileThatIsNoProgramIsSaidAndTheChoiceOfferedAgain) {
                   ChooseFile(text),
                   ClickPathButton(wxQvBaseExiftoolPathDlg::ID_BUTTON_EXIT, &label2, &searched2));
     EXPECT_EQ(frame, nullptr);
+    testsupport::PumpEvents(50);  // the dropped window is deleted
     ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith(text + "\nis not an executable file"))
         << testsupport::Boxes().seen[0].message;
     EXPECT_EQ(searched2, searched);  // the same dialog once more
+    EXPECT_EQ(wxGetApp().m_pFrame, nullptr);
+    EXPECT_EQ(wxGetApp().m_pProcess, nullptr);
+    EXPECT_FALSE(wxFileName::FileExists(workspace));
 }
 
 TEST(EtStartUp, WarningsOfAWorkingExifToolOrAMissingLocaleDoNotStopTheStart) {
