@@ -6,6 +6,7 @@
 
 #include "browser/MyScrolledImageComponent.h"
 #include "platform/StyleTransitions.h"
+#include "platform/WebViewLoader.h"
 #include "tagdb/wxQvTagListCtrl.h"
 
 #include <wx/display.h>
@@ -20,7 +21,6 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/webview.h>
 #include <wx/xrc/xh_bmp.h>
 #include <wx/xrc/xmlres.h>
 
@@ -967,13 +967,11 @@ const std::vector<MyFrameBase::Binding>& MyFrameBase::Bindings() {
     return table;
 }
 
-wxWebView* MyFrameBase::HtmlView() {
+wxWindow* MyFrameBase::HtmlView() {
     if (m_webViewHtml || m_bHtmlViewTried || !m_panelHtmlView) return m_webViewHtml;
     m_bHtmlViewTried = true;
     // The toolkit's default engine; without one the page stays empty.
-    m_webViewHtml = wxWebView::New(m_panelHtmlView, wxID_ANY, Tr(wxTRANSLATE("about:blank")),
-                                   wxDefaultPosition, wxDefaultSize, wxWebViewBackendDefault, 0,
-                                   "wxWebView");
+    m_webViewHtml = platform::NewWebView(m_panelHtmlView, Tr(wxTRANSLATE("about:blank")), "wxWebView");
     if (m_webViewHtml) {
         m_webViewHtml->SetToolTip(Tr(wxTRANSLATE(
             "A hex dump for the selected image will be shown in this pane\nif the "

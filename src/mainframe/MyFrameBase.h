@@ -34,7 +34,6 @@
 #include <vector>
 
 class MyScrolledImageComponent;
-class wxWebView;
 
 // Registers the program's embedded pictures and their resource document
 // with the program-wide XML resources. Call it through
@@ -505,7 +504,7 @@ public:
     wxPanel* m_panelHtml = nullptr;
     wxSplitterWindow* m_splitterHtml = nullptr;
     wxPanel* m_panelHtmlView = nullptr;
-    wxWebView* m_webViewHtml = nullptr;  // null until the page is first shown, or without a web view
+    wxWindow* m_webViewHtml = nullptr;  // the web view; null until the page is first shown, or without one
     wxPanel* m_panelHtmlLog = nullptr;
     wxTextCtrl* m_textCtrlHtmlLog = nullptr;
     // ---- pane "logPanelAndExiftool" ----
@@ -527,7 +526,7 @@ public:
     // The HTML page's web view: made the first time it is asked for (the
     // page asks when it is first shown), the same one after that; null when
     // the toolkit offers no web view.
-    wxWebView* HtmlView();
+    wxWindow* HtmlView();
 
 protected:
     // The handler slots. Each base body calls event.Skip() and nothing else.

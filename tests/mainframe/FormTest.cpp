@@ -8,7 +8,6 @@
 #include <wx/weakref.h>
 #include <wx/app.h>
 #include <wx/display.h>
-#include <wx/webview.h>
 
 #include <memory>
 #include <vector>
@@ -469,9 +468,12 @@ TEST_F(FormFixture, HtmlPageMakesItsWebViewOnceWhenFirstShown) {
     EXPECT_EQ(WebViewHelpers(), 0);
 
     book->SetSelection(html);
-    wxWebView* view = form->m_webViewHtml;
+    wxWindow* view = form->m_webViewHtml;
     ASSERT_NE(view, nullptr) << "the toolkit's web view is part of this build";
     EXPECT_EQ(view->GetName(), "wxWebView");
+    // Made by the toolkit's web view, from the module loaded just now.
+    ASSERT_NE(wxClassInfo::FindClass("wxWebView"), nullptr);
+    EXPECT_TRUE(view->IsKindOf(wxClassInfo::FindClass("wxWebView")));
     EXPECT_EQ(view->GetParent(), form->m_panelHtmlView);
     EXPECT_TRUE(view->GetToolTipText().StartsWith("A hex dump for the selected image"));
     EXPECT_EQ(form->HtmlView(), view);
