@@ -204,8 +204,8 @@ bool MyApp::OnInit() {
         ~DropUnusedProbe() { EtDropVersionProbe(); }
     } dropUnusedProbe;
 
-    // 12. Its boxes are shown after the ExifTool lookup, whose dialogs came
-    // first before the lookup waited for the window being built.
+    // 12. Its boxes wait until the ExifTool lookup below is done, so that
+    // they still come after that lookup's dialogs.
     std::vector<MessageBoxRequest> languageBoxes = HoldMessageBoxesDuring([this] { InitLanguage(); });
 
     // 14. The window is built hidden; it gets its ExifTool once one is found

@@ -48,6 +48,15 @@ public:
     }
 };
 
+// Gives up a run's process object: deleted now if its end was reported,
+// else by itself when it is.
+void Release(RunProcess* proc) {
+    if (proc->ended)
+        delete proc;
+    else
+        proc->orphan = true;
+}
+
 // Reads what `fd` holds now into `into`; sets `eof` at its end.
 void ReadSome(int fd, std::string& into, bool& eof) {
     char buf[65536];
@@ -106,12 +115,11 @@ const wxExecuteEnv* EtChildEnv() {
 
 // A run that was started and is not waited for yet.
 struct EtPendingRun {
-    RunProcess* proc = nullptr;
+    RunProcess* proc = nullptr;  // null when it did not start (or was waited for)
     long pid = 0;
     EtRunOptions options;
     wxStopWatch clock;  // its time-out counts from the start
-    bool started = false;
-    EtRunResult::Status failure = EtRunResult::NotStarted;  // when not started
+    EtRunResult::Status failure = EtRunResult::NotStarted;  // why it did not start
 };
 
 EtPendingRunPtr EtRunStart(const std::vector<wxString>& argv, const EtRunOptions& options) {
@@ -141,14 +149,13 @@ EtPendingRunPtr EtRunStart(const std::vector<wxString>& argv, const EtRunOptions
     proc->CloseOutput();
     run->proc = proc;
     run->pid = pid;
-    run->started = true;
     run->clock.Start();
     return run;
 }
 
 EtRunResult EtRunFinish(EtPendingRunPtr run) {
     EtRunResult r;
-    if (!run || !run->started) {
+    if (!run || !run->proc) {
         if (run) r.status = run->failure;
         return r;
     }
@@ -190,10 +197,7 @@ EtRunResult EtRunFinish(EtPendingRunPtr run) {
     } else {
         r.exitCode = proc->status;
     }
-    if (proc->ended)
-        delete proc;
-    else
-        proc->orphan = true;
+    Release(proc);
     if (options.outAsLines) r.out = EtSplitRunLines(EtDecodeUtf8(out));
     r.outBytes = std::move(out);
     r.err = EtSplitRunLines(EtDecodeUtf8(err));
@@ -205,10 +209,7 @@ void EtPendingRunDeleter::operator()(EtPendingRun* run) const {
         // Dropped unread: the program is ended; its process object goes
         // when the toolkit reports the end.
         ::kill(static_cast<pid_t>(run->pid), SIGKILL);
-        if (run->proc->ended)
-            delete run->proc;
-        else
-            run->proc->orphan = true;
+        Release(run->proc);
     }
     delete run;
 }
