@@ -188,7 +188,8 @@ EtRunResult EtRunFinish(EtPendingRunPtr run) {
         LetToolkitRun();
     }
     if (r.status != EtRunResult::Exited) {
-        ::kill(static_cast<pid_t>(pid), SIGKILL);
+        // Not once its end was reported: its number may be another's now.
+        if (!proc->ended) ::kill(static_cast<pid_t>(pid), SIGKILL);
         wxStopWatch reap;
         while (!proc->ended && reap.Time() < 2000) {
             LetToolkitRun();
@@ -206,9 +207,10 @@ EtRunResult EtRunFinish(EtPendingRunPtr run) {
 
 void EtPendingRunDeleter::operator()(EtPendingRun* run) const {
     if (run && run->proc) {
-        // Dropped unread: the program is ended; its process object goes
-        // when the toolkit reports the end.
-        ::kill(static_cast<pid_t>(run->pid), SIGKILL);
+        // Dropped unread: the program is ended (unless its end was reported:
+        // its number may belong to another process by now); its process
+        // object goes when the toolkit reports the end.
+        if (!run->proc->ended) ::kill(static_cast<pid_t>(run->pid), SIGKILL);
         Release(run->proc);
     }
     delete run;
