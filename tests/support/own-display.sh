@@ -20,6 +20,14 @@ fi
 
 DISPLAY=":$number" "$@"
 rc=$?
-kill "$xvfb_pid" 2>/dev/null
+# Xvfb can miss a signal that comes just as it goes to sleep, and then sleeps
+# until its next time-out, minutes later: it is asked again for a few
+# seconds, then killed.
+for i in $(seq 250); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    [ $((i % 25)) -eq 1 ] && kill "$xvfb_pid" 2>/dev/null
+    sleep 0.02
+done
+kill -KILL "$xvfb_pid" 2>/dev/null
 wait "$xvfb_pid" 2>/dev/null
 exit $rc
