@@ -36,7 +36,7 @@ std::vector<MessageBoxRequest> HoldMessageBoxesDuring(const std::function<void()
     std::vector<MessageBoxRequest> held;
     MessageBoxHook previous = SetMessageBoxHook([&held](const MessageBoxRequest& r) {
         held.push_back(r);
-        return 0x00000004;  // wxOK
+        return wxOK;
     });
     work();
     SetMessageBoxHook(std::move(previous));
