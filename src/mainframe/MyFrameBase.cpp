@@ -4,6 +4,7 @@
 // needs them, so that the docking manager sees the panes in a fixed order.
 #include "mainframe/MyFrameBase.h"
 
+#include "browser/FileTypesPreload.h"
 #include "browser/MyScrolledImageComponent.h"
 #include "platform/StyleTransitions.h"
 #include "platform/WebViewLoader.h"
@@ -76,6 +77,11 @@ wxBitmap GetBaseFrameBitmap(const wxString& name) {
 MyFrameBase::MyFrameBase(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxPoint& pos, const wxSize& size, long style)
     : wxFrame(parent, id, title, pos, size, style, "frame") {
+    // The theme fades every control's colours when the window gains or
+    // loses the focus: a dozen frames of redrawing (and, for some controls,
+    // of re-laying out the whole window) at each activation and at start.
+    platform::DisableStyleTransitions(this);
+    FileTypesPreload fileTypes;
     EnsureBaseFrameBitmapsResource();
 
     wxIconBundle icons;
@@ -100,6 +106,7 @@ MyFrameBase::MyFrameBase(wxWindow* parent, wxWindowID id, const wxString& title,
     art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_HORIZONTAL);
 
     BuildToolBars();
+    fileTypes.Wait();  // the folder tree's first call reads it
     BuildPanes();
     BuildStatusBarAndFinish();
     MakeBindings(true);
@@ -317,9 +324,6 @@ void MyFrameBase::BuildToolBars() {
             f.m_choiceSearchPane = new wxChoice(bar, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                                 0, nullptr, 0);
             f.m_choiceSearchPane->SetToolTip(Tr(wxTRANSLATE("Search selected pane")));
-            // Its colour fade would re-lay out the whole window a dozen
-            // times whenever the window is activated.
-            platform::DisableStyleTransitions(f.m_choiceSearchPane);
             return f.m_choiceSearchPane;
         }},
         {&F::m_toolBarSearch, Tool, 1063, "", "3uparrow", wxTRANSLATE("Go to first Search find"), wxTRANSLATE("Go to first Search find"), nullptr},

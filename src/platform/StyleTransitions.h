@@ -7,11 +7,12 @@ class wxWindow;
 namespace platform {
 
 // Turns the theme's transitions off for the native control `window` and
-// the parts the toolkit builds inside it. GTK's combo box asks for a new
-// size on every frame of such a fade, and so re-lays out the whole
-// top-level window about a dozen times each time the window is activated.
-// Does nothing for a window without a native handle or where the toolkit's
-// style functions are not found.
+// everything inside it, made before or after (for a top-level window: all
+// its controls). GTK's combo box, for one, asks for a new size on every
+// frame of such a fade, and so re-lays out the whole top-level window about
+// a dozen times each time the window is activated. Does nothing for a
+// window without a native handle or where the toolkit's style functions are
+// not found.
 void DisableStyleTransitions(wxWindow* window);
 
 // True when `window` has been given the style of DisableStyleTransitions.

@@ -2,6 +2,7 @@
 // folder listing, widths, colours, sort comparison and the open decision.
 #include "browser/FileOpenRules.h"
 #include "browser/FileTypeIcons.h"
+#include "browser/FileTypesPreload.h"
 #include "browser/FilesListing.h"
 #include "core/IniPrefs.h"
 #include "support/TestSupport.h"
@@ -10,9 +11,11 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/imaglist.h>
+#include <wx/mimetype.h>
 #include <wx/regex.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace fileslist;
 
@@ -238,6 +241,20 @@ TEST(FileOpen, FolderArithmetic) {
     EXPECT_EQ(fileopen::RowPath("/a/b", "c d.jpg"), "/a/b/c d.jpg");
     EXPECT_EQ(fileopen::RowPath("/a/b/", "c.jpg"), "/a/b/c.jpg");
     EXPECT_EQ(fileopen::RowPath("/", "c.jpg"), "/c.jpg");
+}
+
+// The database read on the worker thread is the one the toolkit's manager
+// then answers from, here and in a second preload (which reads nothing).
+TEST(FileTypesPreload, TheManagerAnswersFromThePreloadedDatabase) {
+    for (int round = 0; round < 2; ++round) {
+        FileTypesPreload preload;
+        preload.Wait();
+        std::unique_ptr<wxFileType> jpeg(wxTheMimeTypesManager->GetFileTypeFromExtension("jpg"));
+        ASSERT_TRUE(jpeg);
+        wxString mime;
+        EXPECT_TRUE(jpeg->GetMimeType(&mime));
+        EXPECT_EQ(mime, "image/jpeg");
+    }
 }
 
 TEST(FileIcons, OneImagePerExtension) {

@@ -328,7 +328,7 @@ TEST(FrameLayout, TitleWithAndWithoutAnOpenImage) {
     StopApp();
 }
 
-TEST(FrameStart, ShownAtItsLayoutAndWithoutAComboBoxFade) {
+TEST(FrameStart, ShownAtItsLayoutAndWithoutColourFades) {
     FreshDataDir();
     SetIni(kQuiet);
     MyFrame* frame = StartApp();
@@ -337,10 +337,9 @@ TEST(FrameStart, ShownAtItsLayoutAndWithoutAComboBoxFade) {
     // is at the final layout, which the default perspective records.
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->m_mgr->SavePerspective(), frame->m_defaultPerspective);
-    // GTK re-lays out the whole window on every frame of a combo box's
-    // colour fade: the search toolbar's combo box has none.
-    EXPECT_TRUE(platform::HasStyleTransitionsDisabled(frame->m_choiceSearchPane));
-    EXPECT_FALSE(platform::HasStyleTransitionsDisabled(frame->m_searchCtrlFind));
+    // The theme's fades redraw (and re-lay out) the window for a dozen
+    // frames at each activation: the main window and all it holds have none.
+    EXPECT_TRUE(platform::HasStyleTransitionsDisabled(frame));
     StopApp();
 }
 
