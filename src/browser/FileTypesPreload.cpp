@@ -7,10 +7,11 @@
 
 namespace {
 std::atomic<bool> g_read{false};
+FileTypesPreload* g_running = nullptr;  // the preload whose read may still run
 }  // namespace
 
 FileTypesPreload::FileTypesPreload() {
-    if (g_read) return;
+    if (g_read || g_running) return;
     m_thread = std::thread([] {
         // The manager reads its whole database on its first question; this
         // is the question the folder tree asks first.
@@ -18,10 +19,15 @@ FileTypesPreload::FileTypesPreload() {
             wxTheMimeTypesManager->GetFileTypeFromMimeType("application/x-executable"));
         g_read = true;
     });
+    g_running = this;
 }
 
-FileTypesPreload::~FileTypesPreload() { Wait(); }
+FileTypesPreload::~FileTypesPreload() {
+    if (g_running == this) WaitForRead();
+}
 
-void FileTypesPreload::Wait() {
-    if (m_thread.joinable()) m_thread.join();
+void FileTypesPreload::WaitForRead() {
+    if (!g_running) return;
+    if (g_running->m_thread.joinable()) g_running->m_thread.join();
+    g_running = nullptr;
 }

@@ -6,22 +6,23 @@
 // Reads the file-type database (the MIME globs and desktop files the
 // toolkit's file-type manager loads the first time it is asked anything) on
 // a worker thread. The folder tree asks for it as it is created, and the
-// read takes tens of milliseconds; started before the menus and toolbars
-// are built, it is done by the time the tree needs it.
+// read takes tens of milliseconds; started before the main window is made,
+// it is done by the time the tree needs it.
 //
 // While one runs, nothing else may use the toolkit's file-type manager:
-// Wait() (or the destructor) before the first use.
+// WaitForRead() before the first use. Used on the main thread only.
 class FileTypesPreload {
 public:
-    // Starts the read, unless a preload has already read the database.
+    // Starts the read, unless the database has been read or a read runs.
     FileTypesPreload();
-    // Waits for the read to end.
+    // Waits for the read this preload started.
     ~FileTypesPreload();
     FileTypesPreload(const FileTypesPreload&) = delete;
     FileTypesPreload& operator=(const FileTypesPreload&) = delete;
 
-    // Returns once the database has been read; at once when no read runs.
-    void Wait();
+    // Returns once the read a preload started has ended; at once when none
+    // runs.
+    static void WaitForRead();
 
 private:
     std::thread m_thread;

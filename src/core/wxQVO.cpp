@@ -18,6 +18,7 @@
 
 #include <vector>
 
+#include "browser/FileTypesPreload.h"
 #include "core/AppGeometry.h"
 #include "core/fileVer.h"
 #include "exiftool/EtRunOnce.h"
@@ -207,6 +208,9 @@ bool MyApp::OnInit() {
     // 12. Its boxes wait until the ExifTool lookup below is done, so that
     // they still come after that lookup's dialogs.
     std::vector<MessageBoxRequest> languageBoxes = HoldMessageBoxesDuring([this] { InitLanguage(); });
+    // Not before: the read converts text, and the language set-up changes
+    // the C library's locale, which no other thread may use meanwhile.
+    FileTypesPreload fileTypes;
 
     // 14. The window is built hidden; it gets its ExifTool once one is found
     // and is dropped, keeping nothing, when the start-up ends without one.

@@ -81,7 +81,7 @@ MyFrameBase::MyFrameBase(wxWindow* parent, wxWindowID id, const wxString& title,
     // loses the focus: a dozen frames of redrawing (and, for some controls,
     // of re-laying out the whole window) at each activation and at start.
     platform::DisableStyleTransitions(this);
-    FileTypesPreload fileTypes;
+    FileTypesPreload fileTypes;  // unless the application started one
     EnsureBaseFrameBitmapsResource();
 
     wxIconBundle icons;
@@ -106,7 +106,7 @@ MyFrameBase::MyFrameBase(wxWindow* parent, wxWindowID id, const wxString& title,
     art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_HORIZONTAL);
 
     BuildToolBars();
-    fileTypes.Wait();  // the folder tree's first call reads it
+    FileTypesPreload::WaitForRead();  // the folder tree's first call reads it
     BuildPanes();
     BuildStatusBarAndFinish();
     MakeBindings(true);

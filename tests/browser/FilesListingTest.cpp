@@ -248,7 +248,7 @@ TEST(FileOpen, FolderArithmetic) {
 TEST(FileTypesPreload, TheManagerAnswersFromThePreloadedDatabase) {
     for (int round = 0; round < 2; ++round) {
         FileTypesPreload preload;
-        preload.Wait();
+        FileTypesPreload::WaitForRead();
         std::unique_ptr<wxFileType> jpeg(wxTheMimeTypesManager->GetFileTypeFromExtension("jpg"));
         ASSERT_TRUE(jpeg);
         wxString mime;
