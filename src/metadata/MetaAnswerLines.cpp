@@ -118,3 +118,10 @@ wxString MetaUnescapeValue(const wxString& text) {
     }
     return out;
 }
+
+wxString MetaShownValue(const wxString& text) {
+    wxString out = MetaUnescapeValue(text);
+    for (wxString::iterator it = out.begin(); it != out.end(); ++it)
+        if (*it < 0x20 || *it == 0x7f) *it = '.';
+    return out;
+}

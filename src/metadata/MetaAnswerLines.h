@@ -63,3 +63,9 @@ wxString MetaListJoinText(const wxString& separators);
 // "-ec": "\n", "\r", "\t", "\\" and "\xHH" (but "\x00") become the
 // characters they stand for; any other backslash stays as it is.
 wxString MetaUnescapeValue(const wxString& text);
+
+// A value for the read-only pages, from the text ExifTool wrote for it with
+// "-ec": shown as ExifTool shows it without "-ec", the escapes undone and
+// every control character (a line break, a tab, ...) written as ".", so
+// that a row stays one line.
+wxString MetaShownValue(const wxString& text);

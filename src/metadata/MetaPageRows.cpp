@@ -159,7 +159,7 @@ bool MetaAllLineRow(const wxString& line, const wxString& group,
     const bool inWorkspace = FindInWorkspace(entries, rowName, group, &hint);
 
     if (taken(rowName)) {
-        *row = DuplicateRow(rowName, value, hint, true, dupsCount);
+        *row = DuplicateRow(rowName, MetaShownValue(value), hint, true, dupsCount);
         return true;
     }
     MetaRow r;
@@ -168,10 +168,11 @@ bool MetaAllLineRow(const wxString& line, const wxString& group,
     if (isList) {
         r.kind = MetaRowKind::List;
         r.items = MetaSplitListValue(value, listSeparators);
+        for (wxString& item : r.items) item = MetaShownValue(item);
         r.colour = MetaRowColour::ListLabel;
         r.help = "Bag type";
     } else {
-        r.value = value;
+        r.value = MetaShownValue(value);
         if (inWorkspace) {
             r.colour = MetaRowColour::Workspace;
             r.help = hint;
@@ -202,6 +203,7 @@ bool MetaBlockLineRow(MetaBlockPage page, const wxString& line,
     MetaRepairText(tag);
     MetaRepairText(value);
     if (tag.empty()) return false;
+    value = MetaShownValue(value);
 
     // These pages match the tag name, not the row name.
     wxString hint;

@@ -50,9 +50,10 @@ void SetText(wxPropertyGridPage* page, wxPGProperty* prop, const wxString& text)
 void AddTree(wxPropertyGridPage* page, wxPGProperty* row, const wxString& value,
              const wxString& separators) {
     for (const WsTreeHead& h : WsSplitTree(value, separators)) {
-        wxPGProperty* head = page->AppendIn(row, new wxStringProperty(h.head, wxPG_LABEL, wxString()));
+        const wxString label = MetaUnescapeValue(h.head);
+        wxPGProperty* head = page->AppendIn(row, new wxStringProperty(label, wxPG_LABEL, wxString()));
         for (const wxString& part : h.parts)
-            page->AppendIn(head, new wxStringProperty(h.head, wxPG_LABEL, part));
+            page->AppendIn(head, new wxStringProperty(label, wxPG_LABEL, MetaUnescapeValue(part)));
     }
 }
 

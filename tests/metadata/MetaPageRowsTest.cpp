@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using metatest::Answer;
@@ -421,6 +422,41 @@ TEST(MetaRealAnswers, ImageWithAllThreeBlocks) {
     EXPECT_EQ(ByName(all, "XMP-iptcExt:PersonInImage")->kind, MetaRowKind::List);
     ASSERT_NE(ByName(all, "GPS:GPSLatitudeRef"), nullptr);
     EXPECT_EQ(ByName(all, "GPS:GPSLatitudeRef")->value, "North");
+}
+
+// The query asks for C escapes (so that the Workspace page can edit a value
+// as it is); the read-only pages still show every value as ExifTool shows
+// it without them, line breaks and tabs as ".", one backslash as one.
+TEST(MetaRealAnswers, EscapedAnswersShowAsPlainOnes) {
+    const wxString file = testsupport::MakeTempDir("esc") + "/escapes.jpg";
+    ASSERT_TRUE(testsupport::MakeImage(file));
+    ASSERT_EQ(testsupport::Exiftool({"-q", "-overwrite_original",
+                                     "-IFD0:ImageDescription=C:\\dir\\ line\ntwo\ttab",
+                                     "-XMP-dc:Description=a\\b\nc", "-XMP-dc:Subject=x\\y\nz",
+                                     "-XMP-dc:Subject=w", "-IPTC:Keywords=k\tl", file})
+                  .exitCode,
+              0);
+    const wxArrayString plain = metatest::RealAnswer(file);
+    const wxArrayString escaped = metatest::RealAnswer(file, {"-ec"});
+    ASSERT_TRUE(std::any_of(escaped.begin(), escaped.end(), [](const wxString& l) {
+        return l.EndsWith(": C:\\\\dir\\\\ line\\ntwo\\ttab");
+    })) << "not an escaped answer";
+
+    int dups = 0;
+    for (MetaBlockPage page : {MetaBlockPage::Exif, MetaBlockPage::Xmp, MetaBlockPage::Iptc})
+        EXPECT_EQ(Values(MetaBuildBlockRows(page, escaped, {}, dups)),
+                  Values(MetaBuildBlockRows(page, plain, {}, dups)));
+    const MetaPageRows all = MetaBuildAllRows(escaped, {}, ",", dups);
+    const MetaPageRows allPlain = MetaBuildAllRows(plain, {}, ",", dups);
+    EXPECT_EQ(Values(all), Values(allPlain));
+    ASSERT_EQ(all.rows.size(), allPlain.rows.size());
+    for (size_t i = 0; i < all.rows.size(); ++i) EXPECT_EQ(all.rows[i].items, allPlain.rows[i].items);
+    ASSERT_NE(ByName(all, "IFD0:ImageDescription"), nullptr);
+    EXPECT_EQ(ByName(all, "IFD0:ImageDescription")->value, "C:\\dir\\ line.two.tab");
+    const MetaRow* subject = ByName(all, "XMP-dc:Subject");
+    ASSERT_NE(subject, nullptr);
+    ASSERT_EQ(subject->items.size(), 2u);
+    EXPECT_EQ(subject->items[0], "x\\y.z");
 }
 
 TEST(MetaRealAnswers, ImageWithoutAnyBlock) {

@@ -213,6 +213,11 @@ TEST_F(WsValues, ListsAndTreesAreCutAtEverySeparatorCharacter) {
     Show(Lines({"HierarchicalSubject : A|B,A|C", "{ready55}"}));
     EXPECT_EQ(Children(tree), (std::vector<wxString>{"A"}));
     EXPECT_EQ(Children(tree->Item(0), true), (std::vector<wxString>{"B"}));
+
+    // The query asks for C escapes: heads and parts show the characters.
+    Show(Lines({"HierarchicalSubject : C:\\\\d|x\\ny,P\\tQ", "{ready55}"}));
+    EXPECT_EQ(Children(tree), (std::vector<wxString>{"C:\\d", "P\tQ"}));
+    EXPECT_EQ(Children(tree->Item(0), true), (std::vector<wxString>{"x\ny"}));
 }
 
 TEST_F(WsValues, ABagShownNeitherAsListNorTreeIsCheckedAndShownAsList) {
