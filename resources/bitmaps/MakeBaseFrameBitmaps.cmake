@@ -15,18 +15,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/TangoPictures.cmake)
 set(BG "#f2f2f2")
 set(BLUE "#204a87")
 
-# make(<file> <convert arguments...>): one picture.
-# The last argument names the output format (PNG32, JPEG, BMP3).
-function(make file)
-  set(args ${ARGN})
-  list(POP_BACK args format)
-  execute_process(COMMAND ${CONVERT} ${args} ${format}${WORK}/${file}
-                  RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/${file})
-    message(FATAL_ERROR "cannot make ${file}: ${err}")
-  endif()
-endfunction()
-
 # A picture with a small badge (a second icon, 10 x 10) in its lower right.
 function(badged file base badge)
   make(${file} ${base} -background none -gravity southeast

@@ -1,6 +1,7 @@
 # What both picture scripts share: where the Tango icon theme and ImageMagick
 # are (TANGO and CONVERT may be given), the check that the theme is there,
-# and the writer of one picture as a C++ byte array.
+# the maker of one picture in WORK, and the writer of one picture as a C++
+# byte array.
 if(NOT TANGO)
   set(TANGO /usr/share/icons/Tango)
 endif()
@@ -13,6 +14,18 @@ if(NOT EXISTS ${T16}/actions/document-open.png)
   message(FATAL_ERROR "The Tango icon theme is missing (${TANGO}); install the Debian package tango-icon-theme")
 endif()
 file(MAKE_DIRECTORY ${WORK})
+
+# make(<file> <convert arguments...>): one picture, WORK/<file>.
+# The last argument names the output format (PNG32, JPEG, BMP3).
+function(make file)
+  set(args ${ARGN})
+  list(POP_BACK args format)
+  execute_process(COMMAND ${CONVERT} ${args} ${format}${WORK}/${file}
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT EXISTS ${WORK}/${file})
+    message(FATAL_ERROR "cannot make ${file}: ${err}")
+  endif()
+endfunction()
 
 # append_byte_array(<out variable> <array name> <file>): appends the C++
 # definition "static const unsigned char NAME[size] = {...};" of the file's

@@ -26,8 +26,8 @@ wxQvAboutDlg::wxQvAboutDlg(MyFrame* frame)
     : wxQvAboutDlgBase(frame, wxID_ANY, _("About wxQVO"), wxDefaultPosition, wxSize(-1, -1),
                        wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER),
       m_pFrame(frame) {
+    // The copy starts empty (version 0) until the opener fills it.
     m_iniPrefs.iVersion = 0;
-    for (IniPrefItem& item : m_iniPrefs.data) item.iType = IPT_LONG;
 }
 
 wxQvAboutDlg::~wxQvAboutDlg() = default;
@@ -160,8 +160,7 @@ void wxQvAboutDlg::FillDbPage() {
     m_textCtrlCompileOptions->Clear();
     const bool open = m_pFrame->m_pDb && m_pFrame->m_pDb->IsOpen();
     const AboutSqliteTexts sq = AboutSqliteGroupTexts(
-        open, open ? wxSQLite3Database::GetWrapperVersion() : wxString(),
-        open ? wxSQLite3Database::GetVersion() : wxString(),
+        open, wxSQLite3Database::GetWrapperVersion(), wxSQLite3Database::GetVersion(),
         [](int i) { return wxSQLite3Database::GetCompileOptionName(i); });
     m_staticTextWxSqlite->SetLabelText(sq.wrapperVersion);
     m_staticTextSqlite->SetLabelText(sq.sqliteVersion);

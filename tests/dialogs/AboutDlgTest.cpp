@@ -338,7 +338,7 @@ TEST_F(AboutDialog, ThePictureIsRegisteredOncePerRun) {
     EXPECT_TRUE(wxXmlResource::Get()->LoadBitmap("wxQVOi").IsOk());
 }
 
-TEST_F(AboutDialog, TheFormIsNamedAndBuiltAsSpecified) {
+TEST_F(AboutDialog, TheFormIsNamedAndHasItsSixPages) {
     wxQvAboutDlg dlg(g_frame);
     EXPECT_EQ(dlg.GetName(), "wxQvAboutDlgBase");
     EXPECT_EQ(dlg.m_notebookData->GetName(), "m_notebookData");
