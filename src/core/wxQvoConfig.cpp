@@ -173,6 +173,7 @@ wxFileConfig* MyApp::UseMemoryOnlyPrefs() {
     wxFileConfig* config = prefsfile::MemoryOnlyPrefs();
     m_pConfig = config;
     delete wxConfigBase::Set(config);
+    m_bGeometryStored = false;  // the defaults in memory hold no window geometry
     return config;
 }
 

@@ -173,8 +173,8 @@ TEST(PrefsFile, AFileThatCannotBeCopiedIsKeptAsItIs) {
     // A folder in the place of the copy: no ".bak" can be written.
     struct Case { const char* content; int answer; };
     const Case cases[] = {
-        {"PrefVersion=x\n[Log]\nVerbosity=9\n", wxOK},   // must be rebuilt
-        {"PrefVersion=2\n[Log]\nVerbosity=7\n", wxYES},  // overwrite confirmed
+        {"PrefVersion=x\n[Log]\nVerbosity=9\n[MainFrame]\nw=900\n", wxOK},   // must be rebuilt
+        {"PrefVersion=2\n[Log]\nVerbosity=7\n[MainFrame]\nw=900\n", wxYES},  // overwrite confirmed
     };
     for (const Case& c : cases) {
         wxFileName::Rmdir(IniPath() + ".bak", wxPATH_RMDIR_RECURSIVE);
@@ -194,6 +194,8 @@ TEST(PrefsFile, AFileThatCannotBeCopiedIsKeptAsItIs) {
         delete errors;
         EXPECT_EQ(testsupport::ReadFile(IniPath()), c.content);
         EXPECT_EQ(g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal, 4) << c.content;
+        // The session runs on the defaults: the window gets a first start's size.
+        EXPECT_FALSE(wxGetApp().m_bGeometryStored) << c.content;
     }
     wxFileName::Rmdir(IniPath() + ".bak", wxPATH_RMDIR_RECURSIVE);
     wxRemoveFile(IniPath());
