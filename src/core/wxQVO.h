@@ -68,8 +68,6 @@ public:
     // SIGTERM/SIGHUP: answers open boxes with Cancel, then closes the main
     // frame as the end of a session does (once the start-up is done).
     void EndSessionFromSignal();
-    // Whether a session-end signal arrived (nobody is there to answer a box).
-    bool IsSessionEnding() const { return m_bSessionEnding; }
 
     // ---- preferences file (core/wxQvoConfig.cpp) ----
     // Opens or creates "<data folder>/<app name>.ini" into m_pConfig and
@@ -169,7 +167,8 @@ public:
     bool m_bUploadCrashReport = false;      // whether a crash report is uploaded
     wxProcess* m_pProcess = nullptr;        // the stay-open ExifTool child
 
-    // True once a session-end signal arrived.
+    // True once a session-end signal arrived (nobody is there to answer a
+    // box any more).
     bool SessionEnding() const { return m_bSessionEnding; }
 
 private:

@@ -19,9 +19,18 @@ wxString WorkspaceAppName() {
     return app ? app->m_wsAppName : wxTheApp->GetAppName();
 }
 
-void ReportFailedSave(const wxString& error) {
-    wxQvMessageBox(wxString::Format(_("The workspace file could not be saved:\n%s"), error), _("Error"),
-                   wxOK, nullptr);
+wxString FailedSaveText(const wxString& error) {
+    return wxString::Format(_("The workspace file could not be saved:\n%s"), error);
+}
+
+// A box of the save at exit; at the end of a session nobody is there to
+// answer one, and the text goes to the standard error instead.
+void TellAtExit(const wxString& text, const wxString& caption) {
+    MyApp* app = MyFrameApp();
+    if (app && app->SessionEnding())
+        std::fprintf(stderr, "%s\n", text.utf8_str().data());
+    else
+        wxQvMessageBox(text, caption, wxOK, nullptr);
 }
 
 }  // namespace
@@ -37,7 +46,7 @@ wxFileConfig* MyFrame::LoadWorkspaceIni(wxString path, bool release) {
 bool MyFrame::SaveWorkspaceIni(wxString path) {
     wxString error;
     if (WsSaveIniFile(path, g_workspaceEntries, &error)) return true;
-    ReportFailedSave(error);
+    wxQvMessageBox(FailedSaveText(error), _("Error"), wxOK, nullptr);
     return false;
 }
 
@@ -50,16 +59,11 @@ void MyFrame::SaveWorkspaceOnExit(const wxString& path, bool release) {
                                          mayCreate, &error);
     if (done == WsExitSave::Skipped) return;
     if (done == WsExitSave::Missing) {
-        const wxString text = wxString::Format(_("Cannot find %s\n Exiting!"), path);
-        MyApp* app = MyFrameApp();
-        // At the end of a session nobody is there to answer a box.
-        if (app && app->IsSessionEnding())
-            std::fprintf(stderr, "%s\n", text.utf8_str().data());
-        else
-            wxQvMessageBox(text, "Notice", wxOK, nullptr);
+        TellAtExit(wxString::Format(_("Cannot find %s\n Exiting!"), path), "Notice");
         return;
     }
-    if (done == WsExitSave::Failed) ReportFailedSave(error);
+    if (done == WsExitSave::Failed)
+        TellAtExit(FailedSaveText(error), _("Error"));
     if (release) {
         delete m_pEtWorkspaceConfig;
         m_pEtWorkspaceConfig = nullptr;
