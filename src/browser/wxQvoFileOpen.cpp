@@ -143,11 +143,9 @@ void MyFrame::OnFilesListItemSelected(wxListEvent& event) {
     if (!wxDirExists(full)) {
         // Loaded once the events that are waiting have been handled: a run
         // of selections (a held arrow key) loads only the row it ends on.
+        const bool post = m_pendingRowPath.empty();
         m_pendingRowPath = full;
-        if (!m_bRowLoadPosted) {
-            m_bRowLoadPosted = true;
-            CallAfter([this] { LoadSelectedRow(); });
-        }
+        if (post) CallAfter([this] { LoadSelectedRow(); });
     } else if (label != "..") {
         // Listed right after this event: the list is not emptied inside the
         // handler of one of its own rows.
@@ -159,7 +157,6 @@ void MyFrame::OnFilesListItemSelected(wxListEvent& event) {
 }
 
 void MyFrame::LoadSelectedRow() {
-    m_bRowLoadPosted = false;
     const wxString path = m_pendingRowPath;
     m_pendingRowPath.clear();
     // Only while its row is still the selected one.
@@ -315,7 +312,7 @@ void MyFrame::ListAndSelectFile(const wxString& path) {
         m_listCtrlFiles->EnsureVisible(row);
         // A row the program selects itself is loaded within this call, as
         // its callers expect (what they show next follows the load).
-        if (m_bRowLoadPosted) LoadSelectedRow();
+        if (!m_pendingRowPath.empty()) LoadSelectedRow();
     }
 }
 

@@ -242,8 +242,9 @@ public:
 
     bool m_bImageOpen = false;       // an image is shown in the image view
     bool m_bMovingRowSelection = false;  // a sort moves the selected row: no row events
-    wxString m_pendingRowPath;           // the file of the row selected last, not yet loaded
-    bool m_bRowLoadPosted = false;       // LoadSelectedRow is on its way
+    // The file of the row selected last, not yet loaded (LoadSelectedRow is
+    // on its way while it is not empty).
+    wxString m_pendingRowPath;
     wxString m_wsSelectedFileName;   // full path of the selected image, or empty
     wxString m_wsListedFolder;       // folder shown in the file list
     bool m_bFitVertical = false;     // from ImageFit/Vertical at construction
@@ -392,9 +393,9 @@ public:
     std::vector<std::string> m_workspaceTypes;     // the ten entry type names
     wxFileConfig* m_pEtWorkspaceConfig = nullptr;  // loaded workspace file, or null
     bool m_bWorkspaceModified = false;
-    // Set when this run recorded the default workspace path for the first
-    // time and no file is there: only that file may be created at exit.
-    bool m_bWorkspaceFileNew = false;
+    // The default workspace path when this run recorded it for the first
+    // time and no file was there (else empty): only that file may be
+    // created at exit.
     wxString m_wsNewWorkspaceFile;
     wxTreeListItem m_keywordsRootItem;
     wxTreeListItem m_keywordsLastItem;

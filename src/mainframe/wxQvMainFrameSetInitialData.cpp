@@ -93,8 +93,7 @@ void MyFrame::SetInitialData() {
         // Only recorded now; the file is loaded from the next start on.
         if (app) {
             workspace = wxFileName(app->m_wsDataDir, "wxQVoWorkspace.ini").GetFullPath();
-            m_bWorkspaceFileNew = !wxFileName::Exists(workspace);
-            m_wsNewWorkspaceFile = workspace;
+            if (!wxFileName::Exists(workspace)) m_wsNewWorkspaceFile = workspace;
         }
     } else {
         m_pEtWorkspaceConfig = RestoreWorkspaceConfig(workspace);

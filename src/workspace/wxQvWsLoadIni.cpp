@@ -54,7 +54,7 @@ void MyFrame::SaveWorkspaceOnExit(const wxString& path, bool release) {
     wxString error;
     // Only the default file that this run recorded for the first time may
     // be created; any other file that is gone is reported, never replaced.
-    const bool mayCreate = m_bWorkspaceFileNew && path == m_wsNewWorkspaceFile;
+    const bool mayCreate = !m_wsNewWorkspaceFile.empty() && path == m_wsNewWorkspaceFile;
     const WsExitSave done = WsSaveOnExit(path, g_workspaceEntries, m_pEtWorkspaceConfig != nullptr,
                                          mayCreate, &error);
     if (done == WsExitSave::Skipped) return;

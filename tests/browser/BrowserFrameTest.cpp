@@ -157,7 +157,7 @@ wxString& Pref(int i) { return g_iniPrefs.data[i].dataCurrent.wsVal; }
 // is decoded in the background, shown (or given up).
 void Settle() {
     EXPECT_TRUE(testsupport::PumpUntil(
-        [] { return !g_frame->m_bRowLoadPosted && !Peer::View(g_frame)->IsLoading(); }, 10000));
+        [] { return g_frame->m_pendingRowPath.empty() && !Peer::View(g_frame)->IsLoading(); }, 10000));
 }
 
 // The folder of images every test works on, made once.
@@ -513,7 +513,7 @@ TEST_F(BrowserFrame, QuickSelectionsShowOnlyTheLastRowsPictureAndPages) {
         if (view->HasLoadedImage()) {
             EXPECT_EQ(view->GetImage().GetWidth(), 3002);
         }
-        return !g_frame->m_bRowLoadPosted && !view->IsLoading();
+        return g_frame->m_pendingRowPath.empty() && !view->IsLoading();
     }, 10000);
     ASSERT_TRUE(settled);
     testsupport::PumpEvents(300);  // late results of A or B would arrive now
@@ -612,7 +612,7 @@ TEST_F(BrowserFrame, OpensASupportedImage) {
     EXPECT_EQ(g_frame->m_wsListedFolder, Images().dir);
     EXPECT_TRUE(g_frame->GetTitle().EndsWith("  -  " + path)) << g_frame->GetTitle();
     EXPECT_TRUE(Peer::View(g_frame)->HasLoadedImage());
-    EXPECT_GE(QueriesFor(path) - before, 1);
+    EXPECT_EQ(QueriesFor(path) - before, 2);  // the open and the row's selection
     EXPECT_EQ(ShownFileName(), "b.png");
 
     // Opening another file moves it to the top; the first one follows it.
@@ -687,7 +687,7 @@ TEST_F(BrowserFrame, ANameWithBlanksAndNonAsciiLettersOpens) {
     EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
     EXPECT_EQ(RowText(SelectedRow(), 0), wxFileName(path).GetFullName());
     EXPECT_EQ(Peer::View(g_frame)->GetImage().GetWidth(), 40);
-    EXPECT_GE(QueriesFor(path), 1);
+    EXPECT_EQ(QueriesFor(path), 2);
     EXPECT_EQ(ShownFileName(), wxFileName(path).GetFullName());
 }
 
@@ -702,7 +702,7 @@ TEST_F(BrowserFrame, CloseEmptiesEverythingAndRescanReloadsTheOpenImage) {
     const int before = QueriesFor(path);
     ProcessMenu(MyFrameBase::ID_FILE_RESCAN);
     Settle();
-    EXPECT_GE(QueriesFor(path) - before, 1);
+    EXPECT_EQ(QueriesFor(path) - before, 1);
     EXPECT_EQ(ShownFileName(), "a.jpg");
     EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
     EXPECT_TRUE(Peer::View(g_frame)->HasLoadedImage());
@@ -729,7 +729,7 @@ TEST_F(BrowserFrame, PdfAndWebpAreOnlyMarkedOpen) {
         EXPECT_TRUE(g_frame->m_bImageOpen) << name;
         EXPECT_EQ(g_frame->m_wsSelectedFileName, path);
         EXPECT_FALSE(Peer::View(g_frame)->HasLoadedImage()) << name;
-        EXPECT_GE(QueriesFor(path) - before, 1) << name;
+        EXPECT_EQ(QueriesFor(path) - before, 2) << name;
         EXPECT_EQ(ShownFileName(), name);
         EXPECT_EQ(RowText(SelectedRow(), 0), name);
     }

@@ -130,8 +130,7 @@ TEST_F(WsFrame, TheWorkspaceFileOfAFirstRunIsCreatedWhenTheWindowGoes) {
     const wxString first = dir + "/data/wxQVO/wxQVoWorkspace.ini";
     g_iniPrefs.data[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal = first;
     g_workspaceEntries.push_back(Entry("Artist", "IFD0", "String"));
-    frame->m_bWorkspaceFileNew = true;  // as the start-up of a first run records it
-    frame->m_wsNewWorkspaceFile = first;
+    frame->m_wsNewWorkspaceFile = first;  // as the start-up of a first run records it
     frame->m_bWorkspaceModified = true;
     frame->Destroy();
     frame = nullptr;
