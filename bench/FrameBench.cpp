@@ -40,7 +40,7 @@
 
 // Reaches the frame's protected controls.
 struct MyFrameTestPeer {
-    static wxListCtrl* List(MyFrame* f) { return f->m_listCtrlFiles; }
+    static FilesListCtrl* List(MyFrame* f) { return f->m_listCtrlFiles; }
     static MyScrolledImageComponent* View(MyFrame* f) { return f->m_imageComponent; }
     static wxPropertyGridManager* AllPage(MyFrame* f) { return f->m_pgMgrMetaAll; }
 };

@@ -2,11 +2,7 @@
 
 #include "core/IniPrefs.h"
 
-#include <wx/datetime.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 #include <wx/tokenzr.h>
 
 #include <algorithm>
@@ -14,7 +10,6 @@
 #include <iterator>
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -188,10 +183,13 @@ bool ParseColourText(const wxString& text, wxColour& colour) {
     return true;
 }
 
-int CompareSortTexts(const wxString& a, const wxString& b, bool ascending) {
-    const wxString ua = a.Upper(), ub = b.Upper();
-    const int c = ascending ? ua.compare(ub) : ub.compare(ua);
+int CompareUpperTexts(const wxString& a, const wxString& b, bool ascending) {
+    const int c = ascending ? a.compare(b) : b.compare(a);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int CompareSortTexts(const wxString& a, const wxString& b, bool ascending) {
+    return CompareUpperTexts(a.Upper(), b.Upper(), ascending);
 }
 
 }  // namespace fileslist

@@ -81,5 +81,8 @@ bool ParseColourText(const wxString& text, wxColour& colour);
 // a with b, descending b with a; lexicographic, the shorter of a prefix pair
 // first. Returns -1, 0 or 1.
 int CompareSortTexts(const wxString& a, const wxString& b, bool ascending);
+// The same for texts already in upper case (the sort makes each row's text
+// once, not at every comparison).
+int CompareUpperTexts(const wxString& a, const wxString& b, bool ascending);
 
 }  // namespace fileslist

@@ -53,8 +53,8 @@ std::unique_ptr<ImageDecodeResult> ImageDecoder::Decode(const ImageDecodeRequest
     }
     const int w = r->image.GetWidth(), h = r->image.GetHeight();
     if (request.fit != ImageFit::None && w > 0 && h > 0) {
-        r->zoom = imageview::FitZoom(request.viewSide, request.fit == ImageFit::Height ? h : w, w, h);
-        const wxSize size = imageview::ScaledSize(w, h, r->zoom);
+        const double zoom = imageview::FitZoom(request.viewSide, request.fit == ImageFit::Height ? h : w, w, h);
+        const wxSize size = imageview::ScaledSize(w, h, zoom);
         if (imageview::IsShowableSize(size)) r->scaled = r->image.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
     }
     return r;

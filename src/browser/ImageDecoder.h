@@ -30,7 +30,6 @@ struct ImageDecodeResult {
     bool ok = false;
     wxImage image;   // as decoded (empty when !ok)
     wxImage scaled;  // the fitted picture (empty when no fit was asked or possible)
-    double zoom = 1.0;  // the zoom of `scaled`
 };
 
 class ImageDecoder {

@@ -70,7 +70,9 @@ void MyScrolledImageComponent::RequestImage(const wxString& path, ImageFit fit,
         std::shared_ptr<Pending> pending = m_pending;
         m_decoder = std::make_unique<ImageDecoder>([pending](std::unique_ptr<ImageDecodeResult> r) {
             // On the worker thread: only hand the result over. It is freed
-            // with the call, also when the program ends before running it.
+            // with the call (also when the program ends before running it),
+            // on whichever thread lets it go last: the view takes the image
+            // it keeps out of it, so no picture data is shared by threads.
             std::shared_ptr<ImageDecodeResult> result(std::move(r));
             wxTheApp->CallAfter([pending, result] {
                 if (pending->view) pending->view->ShowDecoded(*result);

@@ -4,11 +4,9 @@
 #include "core/IniPrefs.h"
 #include "mainframe/MyFrame.h"
 
-#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/utils.h>
 
 void MyFrame::DisplayImage(const wxString& path) { ShowImageFile(path, ImageFit::None); }
 

@@ -25,13 +25,10 @@ FileIconCache& IconCache() {
 
 namespace fileslist {
 
-long FindRowByExactName(wxListCtrl* list, const wxString& name) {
+long FindRowByExactName(const FilesListCtrl* list, const wxString& name) {
     // The control's own label search folds case; "a.jpg" and "A.JPG" can
     // both be listed.
-    if (auto* files = dynamic_cast<FilesListCtrl*>(list)) return files->FindExactName(name);
-    for (long i = 0; i < list->GetItemCount(); ++i)
-        if (list->GetItemText(i) == name) return i;
-    return -1;
+    return list->FindExactName(name);
 }
 
 void DeselectAllRows(wxListCtrl* list) {

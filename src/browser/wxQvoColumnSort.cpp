@@ -26,11 +26,7 @@ struct SortTexts {
 
 int wxCALLBACK CompareListItemsByColumn(wxIntPtr item1, wxIntPtr item2, wxIntPtr sortData) {
     const SortTexts* texts = reinterpret_cast<const SortTexts*>(sortData);
-    const wxString& a = texts->Of(item1);
-    const wxString& b = texts->Of(item2);
-    // Both are in upper case already, so this is the text comparison itself.
-    const int c = g_bFilesSortAscending ? a.compare(b) : b.compare(a);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    return fileslist::CompareUpperTexts(texts->Of(item1), texts->Of(item2), g_bFilesSortAscending);
 }
 
 void MyFrame::SetFilesColumnImage(int column, int image) {

@@ -17,7 +17,6 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/settings.h>
-#include <wx/time.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 

@@ -35,7 +35,7 @@
 
 // Reaches the frame's protected controls.
 struct MyFrameTestPeer {
-    static wxListCtrl* List(MyFrame* f) { return f->m_listCtrlFiles; }
+    static FilesListCtrl* List(MyFrame* f) { return f->m_listCtrlFiles; }
     static wxGenericDirCtrl* Tree(MyFrame* f) { return f->m_dirCtrl; }
     static MyScrolledImageComponent* View(MyFrame* f) { return f->m_imageComponent; }
     static wxAuiToolBar* ImageTools(MyFrame* f) { return f->m_toolBarImage; }
@@ -257,7 +257,7 @@ protected:
 TEST_F(BrowserFrame, ListsFoldersFirstWithSizesDatesAndColours) {
     g_frame->DisplayDirContent(Images().dir + "/");
     EXPECT_EQ(g_frame->m_wsListedFolder, Images().dir + "/");
-    wxListCtrl* list = Peer::List(g_frame);
+    FilesListCtrl* list = Peer::List(g_frame);
     ASSERT_EQ(list->GetColumnCount(), 4);
     ASSERT_EQ(list->GetItemCount(), 12);  // "..", sub, 10 files; ".hidden" left out
     EXPECT_EQ(RowText(0, 0), "..");
@@ -349,7 +349,7 @@ TEST_F(BrowserFrame, AFolderThatCannotBeReadKeepsTheRowsAndTheirFolder) {
 
 TEST_F(BrowserFrame, SortsByEachColumnAndBack) {
     g_frame->DisplayDirContent(Images().dir);
-    wxListCtrl* list = Peer::List(g_frame);
+    FilesListCtrl* list = Peer::List(g_frame);
     auto columnImage = [&](int c) {
         wxListItem item;
         item.SetMask(wxLIST_MASK_IMAGE);
@@ -391,7 +391,7 @@ TEST_F(BrowserFrame, AFolderOfThousandsOfFilesListsSortsAndFindsItsRows) {
         ASSERT_TRUE(testsupport::WriteFile(wxString::Format("%s/f%04d%s", dir, i, ext[i % 5]),
                                            std::string(i % 7 == 0 ? 0 : i, 'x')));
     g_frame->DisplayDirContent(dir + "/");
-    wxListCtrl* list = Peer::List(g_frame);
+    FilesListCtrl* list = Peer::List(g_frame);
     ASSERT_EQ(list->GetItemCount(), count + 3);
     EXPECT_EQ(RowText(0, 0), "..");
     EXPECT_EQ(RowText(1, 3), "");
@@ -496,7 +496,7 @@ TEST_F(BrowserFrame, QuickSelectionsShowOnlyTheLastRowsPictureAndPages) {
     g_frame->ClearImageAndMetadata();
     g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal = true;
     g_frame->DisplayDirContent(slow.dir + "/");
-    wxListCtrl* list = Peer::List(g_frame);
+    FilesListCtrl* list = Peer::List(g_frame);
     auto select = [&](const char* name) {
         list->SetItemState(fileslist::FindRowByExactName(list, name), wxLIST_STATE_SELECTED,
                            wxLIST_STATE_SELECTED);
@@ -532,7 +532,7 @@ TEST_F(BrowserFrame, QuickSelectionsShowOnlyTheLastRowsPictureAndPages) {
 
 TEST_F(BrowserFrame, ARunOfRowChangesLoadsOnlyTheRowItEndsOn) {
     g_frame->DisplayDirContent(Images().dir + "/");
-    wxListCtrl* list = Peer::List(g_frame);
+    FilesListCtrl* list = Peer::List(g_frame);
     list->SetItemState(2, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     Settle();
@@ -555,7 +555,7 @@ TEST_F(BrowserFrame, ARunOfRowChangesLoadsOnlyTheRowItEndsOn) {
 }
 
 TEST_F(BrowserFrame, ColumnWidthsStoredAndRestoredIncludingJunk) {
-    wxListCtrl* list = Peer::List(g_frame);
+    FilesListCtrl* list = Peer::List(g_frame);
     Pref(IE_FILES_LIST_COL_WIDTHS) = "150|60|130|50|200|130|";
     g_frame->RestoreFilesListColumnWidths();
     EXPECT_EQ(list->GetColumnWidth(0), 150);
@@ -871,7 +871,7 @@ TEST_F(BrowserFrame, AFifoOrOtherNonRegularFileIsNeverOpened) {
     // The row of the FIFO, clicked in the listing.
     testsupport::Boxes().Clear();
     g_frame->DisplayDirContent(dir + "/");
-    wxListCtrl* list = Peer::List(g_frame);
+    FilesListCtrl* list = Peer::List(g_frame);
     const long row = fileslist::FindRowByExactName(list, "pipe.jpg");
     ASSERT_GE(row, 0);
     list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
@@ -911,7 +911,7 @@ TEST_F(BrowserFrame, FolderRowsAndTheUpRow) {
     StopTheClock();
     g_frame->DisplayDirContent(Images().dir);
     const wxString lastPlace = Pref(IE_LAST_IMAGE_FILE);
-    wxListCtrl* list = Peer::List(g_frame);
+    FilesListCtrl* list = Peer::List(g_frame);
     list->SetItemState(fileslist::FindRowByExactName(list, "sub"), wxLIST_STATE_SELECTED,
                        wxLIST_STATE_SELECTED);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return g_frame->m_wsListedFolder.EndsWith("/sub/"); }));
@@ -934,7 +934,7 @@ TEST_F(BrowserFrame, FolderRowsAndTheUpRow) {
 TEST_F(BrowserFrame, TheSecondClickOfADoubleClickOnAFolderOpensNothing) {
     StopTheClock();
     g_frame->DisplayDirContent(Images().dir);
-    wxListCtrl* list = Peer::List(g_frame);
+    FilesListCtrl* list = Peer::List(g_frame);
     list->SetItemState(fileslist::FindRowByExactName(list, "sub"), wxLIST_STATE_SELECTED,
                        wxLIST_STATE_SELECTED);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return g_frame->m_wsListedFolder.EndsWith("/sub/"); }));
@@ -985,7 +985,7 @@ void ShowPages(int main, int data, int workspace) {
 TEST_F(BrowserFrame, OpeningAnImageKeepsThePagesAndTheFocus) {
     g_frame->DisplayDirContent(Images().dir);
     g_frame->Raise();
-    wxListCtrl* list = Peer::List(g_frame);
+    FilesListCtrl* list = Peer::List(g_frame);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return list->IsShownOnScreen(); }));
     struct Pageset { int main, data, workspace; };
     const Pageset sets[] = {{0, 2, 1}, {0, 3, 0}, {2, 1, 1}, {1, 0, 1}};
