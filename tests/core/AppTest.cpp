@@ -9,6 +9,7 @@
 #include "mainframe/MyFrame.h"
 #include "platform/Folders.h"
 #include "platform/TextEncoding.h"
+#include "support/AppStartUp.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -26,10 +27,9 @@
 
 namespace {
 
+using appstartup::DataDir;
+using appstartup::IniPath;
 using testsupport::Boxes;
-
-wxString DataDir() { return platform::DataDirFor("wxQVO"); }
-wxString IniPath() { return DataDir() + "/wxQVO.ini"; }
 
 // Current values back to "never loaded" between steps of one test.
 void ForgetCurrentValues() {

@@ -9,6 +9,7 @@
 #include "mainframe/MyFrame.h"
 #include "platform/Folders.h"
 #include "platform/StyleTransitions.h"
+#include "support/AppStartUp.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,30 +29,7 @@
 
 namespace {
 
-using Entries = std::vector<std::pair<wxString, wxString>>;
-
-wxString DataDir() { return platform::DataDirFor("wxQVO"); }
-wxString IniPath() { return DataDir() + "/wxQVO.ini"; }
-
-// An empty data folder with the categories file the keywords tree reads.
-void FreshDataDir() {
-    if (wxFileName::DirExists(DataDir())) wxFileName::Rmdir(DataDir(), wxPATH_RMDIR_RECURSIVE);
-    wxFileName::Mkdir(DataDir(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    testsupport::WriteFile(DataDir() + "/wxQvoCategories.txt", "People\n\tFamily\nPlaces\n");
-}
-
-// Writes entries into the preferences file (the file version first when new).
-void SetIni(const Entries& entries) {
-    wxFileConfig f(wxEmptyString, wxEmptyString, IniPath(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
-    if (!f.Exists("/PrefVersion")) f.Write("/PrefVersion", 3L);
-    for (const auto& [k, v] : entries) f.Write(k, v);
-    f.Flush();
-}
-
-wxString IniValue(const wxString& key) {
-    wxFileConfig f(wxEmptyString, wxEmptyString, IniPath(), wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
-    return f.Read(key, "<missing>");
-}
+using namespace appstartup;
 
 // The built program, started with the test's environment (plus `extra`).
 long StartProgram(const Entries& extra = {}) {
@@ -84,14 +62,6 @@ bool CloseProgram(long pid) {
     return testsupport::PumpUntil([&] { return !Alive(pid); }, 30000);
 }
 
-// The real start-up in this process; the test's handlers come back after it
-// (the log stays with the log pane).
-MyFrame* StartApp() {
-    const bool ok = wxGetApp().OnInit();
-    testsupport::RestoreTestHandlers();
-    return ok ? wxGetApp().m_pFrame : nullptr;
-}
-
 void StopApp() {
     if (wxWindow* top = wxGetApp().GetTopWindow()) top->Close(true);
     // The frame's destructor (which stores the window state) must have run
@@ -103,7 +73,7 @@ void StopApp() {
     testsupport::RestoreTestHandlers();
 }
 
-const Entries kQuiet = {{"/Check4Update/Wanted", "0"}, {"/TipOfDay/Show", "0"}};
+const Entries& kQuiet = Quiet();
 
 }  // namespace
 

@@ -8,5 +8,4 @@ wxqvo_add_test(test_workspace_editlogic
 
 wxqvo_add_test(test_workspace_manager
   SOURCES WsManagerTest.cpp WsTestWriteTest.cpp WsManagerTestMain.cpp
-  OWN_MAIN
-  LOCKS clipboard)
+  OWN_MAIN)
