@@ -202,9 +202,14 @@ bool MyScrolledImageComponent::ZoomStep(bool in) {
     return changed;
 }
 
-void MyScrolledImageComponent::Rotate(ImageRotation rotation) {
+void MyScrolledImageComponent::Rotate(ImageRotation rotation, ImageFit fit) {
     m_image = RotateImage(m_image, rotation);
     ++m_imageVersion;
+    if (fit != ImageFit::None) {
+        // As FitToHeight and FitToWidth do, without their own rescale.
+        const int side = fit == ImageFit::Height ? m_image.GetHeight() : m_image.GetWidth();
+        m_dZoom = m_image.IsOk() && side != 0 ? FitZoomNow(fit) : 1.0;
+    }
     RescaleImage();
     Refresh();
 }

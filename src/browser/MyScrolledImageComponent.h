@@ -66,9 +66,9 @@ public:
     // Returns whether the zoom changed.
     bool ZoomStep(bool in);
 
-    // Replaces the image by its rotation, rescales with the kept zoom and
-    // repaints.
-    void Rotate(ImageRotation rotation);
+    // Replaces the image by its rotation, rescales (once) with the kept zoom
+    // or, when `fit` names one, with the zoom of that fit, and repaints.
+    void Rotate(ImageRotation rotation, ImageFit fit = ImageFit::None);
 
     // The rotated copy of `image`; an unknown value asserts "Bad rotation
     // enum" and returns an empty image. Does not change the view.

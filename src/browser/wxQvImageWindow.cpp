@@ -79,26 +79,25 @@ void MyFrame::OnImageFitHorizontal(wxCommandEvent& event) {
     event.Skip();
 }
 
-bool MyFrame::ApplyPressedFit() {
+ImageFit MyFrame::PressedFit() const {
     const IniPrefItem* p = g_iniPrefs.data;
-    if (p[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal)
-        m_imageComponent->FitToHeight();
-    else if (p[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal)
-        m_imageComponent->FitToWidth();
-    else
-        return false;
-    return true;
+    if (p[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal) return ImageFit::Height;
+    if (p[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal) return ImageFit::Width;
+    return ImageFit::None;
 }
 
-void MyFrame::OnImageRotateRight(wxCommandEvent&) {
-    m_imageComponent->Rotate(IMAGE_ROTATE_CW);
-    ApplyPressedFit();
+bool MyFrame::ApplyPressedFit() {
+    switch (PressedFit()) {
+        case ImageFit::Height: m_imageComponent->FitToHeight(); return true;
+        case ImageFit::Width: m_imageComponent->FitToWidth(); return true;
+        case ImageFit::None: break;
+    }
+    return false;
 }
 
-void MyFrame::OnImageRotateLeft(wxCommandEvent&) {
-    m_imageComponent->Rotate(IMAGE_ROTATE_CCW);
-    ApplyPressedFit();
-}
+void MyFrame::OnImageRotateRight(wxCommandEvent&) { m_imageComponent->Rotate(IMAGE_ROTATE_CW, PressedFit()); }
+
+void MyFrame::OnImageRotateLeft(wxCommandEvent&) { m_imageComponent->Rotate(IMAGE_ROTATE_CCW, PressedFit()); }
 
 void MyFrame::OnImageWindowSize(wxSizeEvent&) {
     // Every resize refits with the fit tool that is pressed (to the height

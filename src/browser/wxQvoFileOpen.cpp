@@ -344,15 +344,10 @@ void MyFrame::LoadImageFile(const wxString& path) {
 
     // The fit, "ImageFit"/"Vertical" first; the view applies it to the new
     // picture when that is decoded.
-    ImageFit fit = ImageFit::None;
-    if (g_iniPrefs.data[IE_IMAGE_FIT_VERTICAL].dataCurrent.bVal) {
-        fit = ImageFit::Height;
-        m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, true);
-        m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, false);
-    } else if (g_iniPrefs.data[IE_IMAGE_FIT_HORIZONTAL].dataCurrent.bVal) {
-        fit = ImageFit::Width;
-        m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, false);
-        m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, true);
+    const ImageFit fit = PressedFit();
+    if (fit != ImageFit::None) {
+        m_toolBarImage->ToggleTool(ID_FIT_VERTICAL, fit == ImageFit::Height);
+        m_toolBarImage->ToggleTool(ID_FIT_HORIZONTAL, fit == ImageFit::Width);
     }
     ShowImageFile(m_wsSelectedFileName, fit);
     if (fit != ImageFit::None) {

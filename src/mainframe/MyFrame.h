@@ -119,6 +119,9 @@ public:
     // True when a close can be carried out now: no work under way, no
     // message box open, and no event handler running but the one asking.
     bool CanCloseNow() const;
+    // The fit the pressed fit tool names ("ImageFit"/"Vertical" first), or
+    // none.
+    ImageFit PressedFit() const;
     // Fits the shown image as the pressed fit tool says (height or width);
     // false, changing nothing, when neither is pressed.
     bool ApplyPressedFit();
