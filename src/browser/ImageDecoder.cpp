@@ -53,11 +53,15 @@ std::unique_ptr<ImageDecodeResult> ImageDecoder::Decode(const ImageDecodeRequest
     }
     const int w = r->image.GetWidth(), h = r->image.GetHeight();
     if (request.fit != ImageFit::None && w > 0 && h > 0) {
-        const double zoom = imageview::FitZoom(request.viewSide, request.fit == ImageFit::Height ? h : w, w, h);
+        const double zoom = FitZoomOf(request.fit, request.viewSide, w, h);
         const wxSize size = imageview::ScaledSize(w, h, zoom);
         if (imageview::IsShowableSize(size)) r->scaled = r->image.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH);
     }
     return r;
+}
+
+double ImageDecoder::FitZoomOf(ImageFit fit, int viewSide, int w, int h) {
+    return imageview::FitZoom(viewSide, fit == ImageFit::Height ? h : w, w, h);
 }
 
 void ImageDecoder::Run() {

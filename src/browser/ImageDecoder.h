@@ -51,6 +51,10 @@ public:
     // only regular files are opened; the toolkit detects the type.
     static std::unique_ptr<ImageDecodeResult> Decode(const ImageDecodeRequest& request);
 
+    // The zoom that fits a w x h image to `viewSide` pixels: its height for
+    // ImageFit::Height, its width for ImageFit::Width.
+    static double FitZoomOf(ImageFit fit, int viewSide, int w, int h);
+
 private:
     void Run();
 

@@ -83,7 +83,7 @@ void MyScrolledImageComponent::RequestImage(const wxString& path, ImageFit fit,
     request.path = path;
     request.generation = ++m_generation;
     request.fit = fit;
-    request.viewSide = fit == ImageFit::Height ? GetSize().y : GetClientSize().x;
+    request.viewSide = FitSide(fit);
     m_loading = true;
     m_done = std::move(done);
     m_decoder->Request(request);
@@ -124,11 +124,13 @@ void MyScrolledImageComponent::ShowDecoded(ImageDecodeResult& r) {
     if (done) done(true);
 }
 
+int MyScrolledImageComponent::FitSide(ImageFit fit) const {
+    return fit == ImageFit::Height ? GetSize().y : GetClientSize().x;
+}
+
 double MyScrolledImageComponent::FitZoomNow(ImageFit fit) const {
-    const int w = m_image.GetWidth(), h = m_image.GetHeight();
-    if (fit == ImageFit::Height) return imageview::FitZoom(GetSize().y, h, w, h);
-    if (fit == ImageFit::Width) return imageview::FitZoom(GetClientSize().x, w, w, h);
-    return m_dZoom;
+    if (fit == ImageFit::None) return m_dZoom;
+    return ImageDecoder::FitZoomOf(fit, FitSide(fit), m_image.GetWidth(), m_image.GetHeight());
 }
 
 void MyScrolledImageComponent::MakeShownBitmap(const wxSize& size) {

@@ -87,6 +87,9 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
     void SetStatus(const wxString& text);
     // The zoom a fit gives for the image now held, at the view's size now.
+    // The side of the view a fit fills: the height of the whole view for
+    // ImageFit::Height, the width inside its scroll bars otherwise.
+    int FitSide(ImageFit fit) const;
     double FitZoomNow(ImageFit fit) const;
     // Shows a decoded result (GUI thread) when it answers the latest request.
     void ShowDecoded(ImageDecodeResult& result);
