@@ -27,14 +27,19 @@ namespace {
 wxString& Pref(int index) { return g_iniPrefs.data[index].dataCurrent.wsVal; }
 
 // The notice for a path that names no regular file we can read (a FIFO or
-// a device would block the reading for good); true when it was refused.
-bool RefusedAsNotARegularFile(const wxString& path, wxStatusBar* bar) {
-    const fileopen::FileAccess& access = fileopen::ActiveFileAccess();
-    if (access.isRegularFile(path) && access.isReadable(path)) return false;
+// a device would block the reading for good).
+void TellNotARegularFile(const wxString& path, wxStatusBar* bar) {
     const wxString text = wxString::Format(_("The file %s\ndoes not exist!"), path);
     wxLogMessage("%s", text);
     wxQvMessageBox(text, _("Error"), wxOK);
     if (bar) bar->SetStatusText(wxEmptyString, 0);
+}
+
+// The check and its notice; true when the path was refused.
+bool RefusedAsNotARegularFile(const wxString& path, wxStatusBar* bar) {
+    const fileopen::FileAccess& access = fileopen::ActiveFileAccess();
+    if (access.isRegularFile(path) && access.isReadable(path)) return false;
+    TellNotARegularFile(path, bar);
     return true;
 }
 
@@ -272,7 +277,7 @@ void MyFrame::OpenImageFile(const wxString& path) {
             wxQvMessageBox(UnsupportedText(path), _("Notice"), wxOK);
             return;
         case fileopen::OpenCheck::Missing:
-            RefusedAsNotARegularFile(path, m_statusBar);
+            TellNotARegularFile(path, m_statusBar);
             return;
         case fileopen::OpenCheck::ReadOnly: {
             const wxString text = wxString::Format(
