@@ -1,11 +1,16 @@
-// Pieces the benchmarks share beside their clock: a plain process run and a
+// Pieces the benchmarks share beside their clock: a plain process run, a
 // hand-written stay-open ExifTool child (the reference every bridge timing
-// is measured against).
+// is measured against) and the few /proc figures they print.
 #pragma once
 
 #include "BenchClock.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -93,5 +98,38 @@ struct RawChild {
     }
 };
 
+// The load average of the last minute; 0 when it cannot be read.
+inline double LoadAverage() {
+    std::ifstream f("/proc/loadavg");
+    double l = 0;
+    f >> l;
+    return l;
+}
+
+// The figure of the `key` line (with its colon, e.g. "VmRSS:") of
+// /proc/PID/status, in kB; 0 when the process or the line is missing.
+inline long StatusKb(pid_t pid, const char* key) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    const size_t n = strlen(key);
+    std::string line;
+    while (std::getline(f, line))
+        if (line.compare(0, n, key) == 0) return std::atol(line.c_str() + n);
+    return 0;
+}
+
+// The fields of /proc/PID/stat numbered as in proc(5): [3] the state, [4]
+// the parent, [14] and [15] the user and system CPU ticks; [0] to [2] are
+// left empty (the name in parentheses may hold spaces). Empty when the
+// process is gone.
+inline std::vector<std::string> ProcStat(pid_t pid) {
+    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
+    const std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const size_t close = s.rfind(')');
+    if (close == std::string::npos) return {};
+    std::vector<std::string> fields(3);
+    std::istringstream in(s.substr(close + 1));
+    for (std::string field; in >> field;) fields.push_back(field);
+    return fields;
+}
 
 }  // namespace bench

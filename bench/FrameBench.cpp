@@ -4,15 +4,16 @@
 //   switch   selecting a row until its pages are filled, against the raw
 //            stay-open round trip for the same image (a 2000x1333 JPEG and
 //            a JPEG with about 80 KB of metadata); target 2x + 10 ms.
-//   down     the Down key held for 100 rows at 20 ms a key (xdotool): the
-//            time from the last key to the last row's pages; target 0.5 s.
+//   down     the Down key held for 100 rows at 20 ms a key (queued to the
+//            list from a thread): the time from the last key to the last
+//            row's pages; target 0.5 s.
 //   big      a 12000x9000 JPEG to its fitted picture, time and peak memory,
 //            against one toolkit decode and one scale; targets 1.3x, 1.5x.
 //   listing  50,000 (and 25,000) files listed, against `ls -l` on the same
 //            folder, and the memory the listing keeps; targets 2x, 15 MB.
 //
 //   frame_bench [switch|down|big|listing ...]   (under xvfb-run; needs
-//   /usr/bin/exiftool and /usr/bin/xdotool)
+//   /usr/bin/exiftool)
 #include "BenchCommon.h"
 
 #include "browser/FilesListView.h"
@@ -67,36 +68,10 @@ bool PumpUntil(const std::function<bool()>& pred, double ms = 30000) {
     return true;
 }
 
-long StatusKb(const char* key) {
-    std::ifstream f("/proc/self/status");
-    std::string line;
-    while (std::getline(f, line))
-        if (line.compare(0, strlen(key), key) == 0) return std::atol(line.c_str() + strlen(key) + 1);
-    return 0;
-}
-
 // Starts a new peak of the resident set.
 void ResetPeak() {
     std::ofstream f("/proc/self/clear_refs");
     f << "5";
-}
-
-double Load() {
-    std::ifstream f("/proc/loadavg");
-    double l = 0;
-    f >> l;
-    return l;
-}
-
-// Whether the view is still loading a picture in the background (a view
-// that loads while the caller waits never is).
-template <class View>
-auto LoadingOf(View* v, int) -> decltype(v->IsLoading()) {
-    return v->IsLoading();
-}
-template <class View>
-bool LoadingOf(View*, long) {
-    return false;
 }
 
 bool PagesFilledFor(const wxString& path) {
@@ -184,7 +159,7 @@ void BenchSwitch(int rounds) {
             }
             ts.push_back(Now() - t0);
             // ... and until the program is idle again, with everything painted.
-            while (wxTheApp->Pending() || LoadingOf(Peer::View(g_frame), 0)) Pump();
+            while (wxTheApp->Pending() || Peer::View(g_frame)->IsLoading()) Pump();
             Pump();
             tp.push_back(Now() - t0);
             PumpUntil([] { return false; }, 30);  // let the picture settle before the next switch
@@ -264,7 +239,7 @@ void BenchBig() {
     const int viewH = view->GetSize().y;
 
     // The reference: one decode, one scale to the view's height, a bitmap.
-    const long rssRef = StatusKb("VmRSS:");
+    const long rssRef = StatusKb(getpid(), "VmRSS:");
     ResetPeak();
     double t0 = Now();
     {
@@ -274,12 +249,12 @@ void BenchBig() {
         wxBitmap bmp(img.Scale(w, viewH, wxIMAGE_QUALITY_HIGH));
     }
     const double tRef = Now() - t0;
-    const long peakRef = StatusKb("VmHWM:") - rssRef;
+    const long peakRef = StatusKb(getpid(), "VmHWM:") - rssRef;
 
     g_frame->ClearImageAndMetadata();
     g_frame->DisplayDirContent(wxString::FromUTF8(d.c_str()) + "/");
     PumpUntil([] { return false; }, 200);
-    const long rssFrame = StatusKb("VmRSS:");
+    const long rssFrame = StatusKb(getpid(), "VmRSS:");
     ResetPeak();
     t0 = Now();
     SelectRow(RowOf("big.jpg"));
@@ -289,7 +264,7 @@ void BenchBig() {
                std::abs(b.GetHeight() - view->GetSize().y) <= 2 && PagesFilledFor(path);
     }, 120000);
     const double tFrame = Now() - t0;
-    const long peakFrame = StatusKb("VmHWM:") - rssFrame;
+    const long peakFrame = StatusKb(getpid(), "VmHWM:") - rssFrame;
     printf("\n[big] 12000x9000 JPEG to the fitted picture%s\n", ok ? "" : "  [never fitted]");
     printf("%-8s %12s %12s %8s %8s\n", "", "frame", "reference", "ratio", "target");
     printf("%-8s %10.0fms %10.0fms %8.2f %8s\n", "time", tFrame, tRef, tFrame / tRef, tFrame <= 1.3 * tRef ? "met" : "MISSED");
@@ -340,10 +315,10 @@ void BenchListing() {
         // What the first listing of the folder keeps, against the empty one.
         g_frame->DisplayDirContent(wxString::FromUTF8(empty.c_str()) + "/");
         Pump();
-        const long before = StatusKb("VmRSS:");
+        const long before = StatusKb(getpid(), "VmRSS:");
         g_frame->DisplayDirContent(wd);
         Pump();
-        const long after = StatusKb("VmRSS:");
+        const long after = StatusKb(getpid(), "VmRSS:");
         std::vector<double> tl, tw;
         for (int i = 0; i < 3; ++i) {
             tl.push_back(TimeLs(d));
@@ -409,7 +384,7 @@ int main(int argc, char** argv) {
     PumpUntil([] { return g_frame->m_bStarted; }, 10000);
     PumpUntil([] { return false; }, 300);
 
-    printf("load average at the start: %.1f on %ld cores\n", Load(), sysconf(_SC_NPROCESSORS_ONLN));
+    printf("load average at the start: %.1f on %ld cores\n", LoadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
     for (const std::string& w : what) {
         if (w == "switch") BenchSwitch(20);
         else if (w == "down") BenchDown();
@@ -417,7 +392,7 @@ int main(int argc, char** argv) {
         else if (w == "listing") BenchListing();
         fflush(stdout);
     }
-    printf("load average at the end: %.1f\n", Load());
+    printf("load average at the end: %.1f\n", LoadAverage());
 
     g_frame->Destroy();
     PumpUntil([] { return false; }, 200);

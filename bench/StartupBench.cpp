@@ -12,7 +12,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 using namespace bench;
@@ -48,32 +47,17 @@ std::string Output(const std::vector<std::string>& argv) {
     return out;
 }
 
-// CPU time (clock ticks) of a process.
+// CPU time (clock ticks) of a process; -1 when it is gone.
 long CpuTicks(pid_t pid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    const size_t close = s.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::istringstream in(s.substr(close + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && in >> field; ++i) {
-        if (i == 14) utime = std::atol(field.c_str());
-        if (i == 15) stime = std::atol(field.c_str());
-    }
-    return utime + stime;
+    const std::vector<std::string> f = ProcStat(pid);
+    if (f.size() <= 15) return -1;
+    return std::atol(f[14].c_str()) + std::atol(f[15].c_str());
 }
 
+// The parent of a process; 0 when it is gone.
 pid_t ParentOf(pid_t pid) {
-    std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-    std::string s((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    const size_t close = s.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream in(s.substr(close + 2));
-    char state;
-    pid_t ppid = 0;
-    in >> state >> ppid;
-    return ppid;
+    const std::vector<std::string> f = ProcStat(pid);
+    return f.size() > 4 ? std::atoi(f[4].c_str()) : 0;
 }
 
 // Processes below `root` whose name holds "WebKit", and their resident size.
@@ -93,10 +77,7 @@ int WebProcesses(pid_t root, long* rssKb) {
         std::getline(c, comm);
         if (comm.find("WebKit") == std::string::npos) continue;
         ++n;
-        std::ifstream st("/proc/" + std::to_string(pid) + "/status");
-        std::string line;
-        while (std::getline(st, line))
-            if (line.compare(0, 6, "VmRSS:") == 0) *rssKb += std::atol(line.c_str() + 6);
+        *rssKb += StatusKb(pid, "VmRSS:");
     }
     if (d) closedir(d);
     return n;
@@ -157,13 +138,6 @@ Start Measure(const std::string& exe, const std::string& home) {
     return r;
 }
 
-double Load() {
-    std::ifstream f("/proc/loadavg");
-    double l = 0;
-    f >> l;
-    return l;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -190,7 +164,7 @@ int main(int argc, char** argv) {
     Measure(exe, home);  // the first start writes its files
     Measure(minimal, mhome);
 
-    printf("load average at the start: %.1f on %ld cores\n", Load(), sysconf(_SC_NPROCESSORS_ONLN));
+    printf("load average at the start: %.1f on %ld cores\n", LoadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
     std::vector<double> pv, pi, mv, mi;
     Start last;
     for (int i = 0; i < rounds; ++i) {
@@ -208,7 +182,7 @@ int main(int argc, char** argv) {
            Median(pi) <= 1.5 * Median(mi) ? "met" : "MISSED");
     printf("web-view processes after start-up: %d (%.0f MB)  %s\n", last.web, last.webKb / 1024.0,
            last.web == 0 ? "met" : "MISSED");
-    printf("load average at the end: %.1f\n", Load());
+    printf("load average at the end: %.1f\n", LoadAverage());
     Run({"/bin/rm", "-rf", dir});
     return 0;
 }

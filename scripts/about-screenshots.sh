@@ -10,32 +10,29 @@
 # Prints where the pictures are and the About lines of the preferences
 # file written when the program ended.
 set -euo pipefail
+
+# Run on a display of our own, so no other window is in the pictures and no
+# key lands elsewhere.
+if [ -z "${WXQVO_SHOT_DISPLAY:-}" ]; then
+    self="$(realpath "$0")"
+    WXQVO_SHOT_DISPLAY=1 exec "$(dirname "$self")/../tests/support/own-display.sh" "$self" "$@"
+fi
+
 cd "$(dirname "$0")/.."
 out="${1:-build/about-shots}"
 mkdir -p -- "$out"
 exe="$PWD/build/wxQVO"
 [ -x "$exe" ] || { echo "build the program first (build/wxQVO)" >&2; exit 1; }
 
-display=""
-for n in $(seq 60 120); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number" >&2; exit 1; }
-
 home="$(mktemp -d)"
-xvfb_pid=""
 app_pid=""
 cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf -- "$home"
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY="$display" HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=C.UTF-8
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+export HOME="$home" XDG_CONFIG_HOME="$home/.config" LANG=C.UTF-8
 
 ./scripts/install-data.sh
 ini="$XDG_CONFIG_HOME/wxQVO/wxQVO.ini"

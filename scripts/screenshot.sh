@@ -14,13 +14,16 @@ out="$(realpath -m "${1:?usage: screenshot.sh OUT.png [IMAGE] [XDOTOOL-ARGS...]}
 shift
 image="${1:-}"
 [ $# -gt 0 ] && shift
-home="$(mktemp -d)"
-trap 'rm -rf "$home"' EXIT
 
 # Run on a display of our own, so no other window is in the picture.
 if [ -z "${WXQVO_SHOT_DISPLAY:-}" ]; then
     WXQVO_SHOT_DISPLAY=1 exec "$root/tests/support/own-display.sh" "$0" "$out" "$image" "$@"
 fi
+
+# Made after the re-run: exec runs no EXIT trap, so a folder made before it
+# would be left behind.
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
 
 export HOME="$home" XDG_CONFIG_HOME="$home/.config"
 "$root/scripts/install-data.sh"

@@ -1,6 +1,6 @@
 #include "workspace/WsDialogBitmaps.h"
 
-#include "mainframe/MyFrameBase.h"
+#include "platform/MemoryFs.h"
 
 #include <wx/fs_mem.h>
 #include <wx/image.h>
