@@ -1,7 +1,7 @@
 #include "dialogs/wxQvAboutDlgBase.h"
 
 #include "mainframe/MyFrameBase.h"
-#include "platform/MemoryFs.h"
+#include "mainframe/MemoryFs.h"
 
 #include <wx/button.h>
 #include <wx/fs_mem.h>

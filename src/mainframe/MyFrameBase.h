@@ -6,6 +6,7 @@
 #pragma once
 
 #include "browser/FilesListCtrl.h"
+#include "mainframe/MemoryFs.h"
 
 #include <wx/aui/aui.h>
 #include <wx/aui/auibar.h>
@@ -47,10 +48,6 @@ extern bool g_bBaseFrameBitmapsLoaded;
 // call adds the XML bitmap handler, registers the pictures and sets the
 // flag; later calls do nothing.
 void EnsureBaseFrameBitmapsResource();
-
-// Makes sure the in-memory file system is reachable through "memory:"
-// (installs its handler when a probe file cannot be opened).
-void EnsureMemoryFsHandler();
 
 // The embedded file of one picture by its resource name (for example
 // "wxQVOi"): its bytes, their count and MIME type. False, outputs untouched,

@@ -1,6 +1,6 @@
 #include "workspace/WsDialogBitmaps.h"
 
-#include "platform/MemoryFs.h"
+#include "mainframe/MemoryFs.h"
 
 #include <wx/fs_mem.h>
 #include <wx/image.h>
