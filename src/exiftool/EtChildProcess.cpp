@@ -1,16 +1,15 @@
 #include "exiftool/EtChildProcess.h"
 
 #include "exiftool/EtArgs.h"
+#include "exiftool/EtPipeIo.h"
 #include "exiftool/EtRunOnce.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
-#include <wx/wfstream.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,18 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr size_t kChunk = 65536;
-
-int FdOfInput(wxInputStream* s) {
-    auto* f = dynamic_cast<wxFileInputStream*>(s);
-    return (f && f->GetFile() && f->GetFile()->IsOpened()) ? f->GetFile()->fd() : -1;
-}
-
-int FdOfOutput(wxOutputStream* s) {
-    auto* f = dynamic_cast<wxFileOutputStream*>(s);
-    return (f && f->GetFile() && f->GetFile()->IsOpened()) ? f->GetFile()->fd() : -1;
-}
 
 // Finds the first whole line (ended by LF, a CR before it ignored) equal to
 // `target` at or after `from`. Returns its start and sets `end` past its LF;
@@ -122,21 +109,9 @@ long EtChildProcess::Start(const std::vector<wxString>& argv, const wxExecuteEnv
     return pid;
 }
 
-int EtChannel::InputFd() const { return m_proc ? FdOfOutput(m_proc->GetOutputStream()) : -1; }
-int EtChannel::OutputFd() const { return m_proc ? FdOfInput(m_proc->GetInputStream()) : -1; }
-int EtChannel::ErrorFd() const { return m_proc ? FdOfInput(m_proc->GetErrorStream()) : -1; }
-
-void EtChannel::ReadAvailable(int fd, std::string& into, bool* eof) {
-    char buf[kChunk];
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n > 0) {
-        into.append(buf, static_cast<size_t>(n));
-    } else if (n == 0) {
-        *eof = true;
-    } else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
-        *eof = true;
-    }
-}
+int EtChannel::InputFd() const { return m_proc ? EtPipeFd(m_proc->GetOutputStream()) : -1; }
+int EtChannel::OutputFd() const { return m_proc ? EtPipeFd(m_proc->GetInputStream()) : -1; }
+int EtChannel::ErrorFd() const { return m_proc ? EtPipeFd(m_proc->GetErrorStream()) : -1; }
 
 void EtChannel::AbsorbStale(std::string& carry, std::deque<wxString>& owed, bool isOut) {
     while (!owed.empty()) {
@@ -173,8 +148,8 @@ bool EtChannel::WriteBytes(const std::string& bytes, int timeoutMs) {
         if (::poll(p, 3, static_cast<int>(left)) < 0 && errno != EINTR) return false;
         if (p[0].revents & (POLLERR | POLLNVAL)) return false;
         bool eofOut = false, eofErr = false;
-        if (fdOut >= 0 && (p[1].revents & (POLLIN | POLLHUP))) ReadAvailable(fdOut, m_outCarry, &eofOut);
-        if (fdErr >= 0 && (p[2].revents & (POLLIN | POLLHUP))) ReadAvailable(fdErr, m_errCarry, &eofErr);
+        if (fdOut >= 0 && (p[1].revents & (POLLIN | POLLHUP))) EtReadAvailable(fdOut, m_outCarry, &eofOut);
+        if (fdErr >= 0 && (p[2].revents & (POLLIN | POLLHUP))) EtReadAvailable(fdErr, m_errCarry, &eofErr);
         AbsorbStale(m_outCarry, m_owedOut, true);
         AbsorbStale(m_errCarry, m_owedErr, false);
         if (m_owedOut.empty()) m_outCarry.clear();
@@ -196,7 +171,7 @@ void EtChannel::Drain() {
             pollfd p = {fds[i], POLLIN, 0};
             if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP))) break;
             bool eof = false;
-            ReadAvailable(fds[i], *carry[i], &eof);
+            EtReadAvailable(fds[i], *carry[i], &eof);
             if (eof) {
                 if (i == 1) m_ended = true;
                 break;
@@ -260,8 +235,8 @@ EtAnswer EtChannel::ReadAnswer(const wxString& marker, bool echo4, int timeoutMs
             a.status = EtAnswer::Ended;
             break;
         }
-        if (!eofOut && (p[0].revents & (POLLIN | POLLHUP | POLLERR))) ReadAvailable(fdOut, out, &eofOut);
-        if (!eofErr && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadAvailable(fdErr, err, &eofErr);
+        if (!eofOut && (p[0].revents & (POLLIN | POLLHUP | POLLERR))) EtReadAvailable(fdOut, out, &eofOut);
+        if (!eofErr && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) EtReadAvailable(fdErr, err, &eofErr);
     }
 
     if (a.status == EtAnswer::Ended) {
@@ -290,7 +265,7 @@ EtAnswer EtChannel::ReadAnswer(const wxString& marker, bool echo4, int timeoutMs
             pollfd p = {fdErr, POLLIN, 0};
             if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP))) break;
             bool eof = false;
-            ReadAvailable(fdErr, err, &eof);
+            EtReadAvailable(fdErr, err, &eof);
             if (eof) break;
         }
         errMarkStart = err.size();
@@ -354,7 +329,7 @@ bool EtChannel::Stop(int waitMs) {
         pollfd p = {fdOut, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left)) < 0 && errno != EINTR) break;
         if (p.revents & (POLLIN | POLLHUP | POLLERR)) {
-            ReadAvailable(fdOut, junk, &eof);
+            EtReadAvailable(fdOut, junk, &eof);
             junk.clear();
         }
     }
@@ -387,7 +362,7 @@ wxString EtChannel::TakeAvailable(bool fromStdout) {
         pollfd p = {fd, POLLIN, 0};
         if (::poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP))) break;
         bool eof = false;
-        ReadAvailable(fd, bytes, &eof);
+        EtReadAvailable(fd, bytes, &eof);
         if (eof) break;
     }
     return EtDecodeUtf8(bytes);
@@ -423,8 +398,8 @@ wxArrayString EtChannel::ReadOneStream(bool fromStdout, const wxString& marker, 
         if (left <= 0) break;
         pollfd p[2] = {{fdMine, POLLIN, 0}, {eofOther ? -1 : fdOther, POLLIN, 0}};
         if (::poll(p, 2, static_cast<int>(left)) < 0 && errno != EINTR) break;
-        if (p[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadAvailable(fdMine, buf, &eofMine);
-        if (!eofOther && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadAvailable(fdOther, other, &eofOther);
+        if (p[0].revents & (POLLIN | POLLHUP | POLLERR)) EtReadAvailable(fdMine, buf, &eofMine);
+        if (!eofOther && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) EtReadAvailable(fdOther, other, &eofOther);
     }
     if (end != std::string::npos) {
         if (complete) *complete = true;

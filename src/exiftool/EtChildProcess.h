@@ -116,7 +116,6 @@ public:
 
 protected:
     void AbsorbStale(std::string& carry, std::deque<wxString>& owed, bool isOut);
-    void ReadAvailable(int fd, std::string& into, bool* eof);
 
     wxProcess* m_proc;
     std::string m_outCarry, m_errCarry;         // unfinished line of a stale answer

@@ -1,6 +1,7 @@
 #include "exiftool/EtRunOnce.h"
 
 #include "exiftool/EtArgs.h"
+#include "exiftool/EtPipeIo.h"
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
@@ -11,9 +12,7 @@
 #include <wx/stopwatch.h>
 #include <wx/stream.h>
 #include <wx/utils.h>
-#include <wx/wfstream.h>
 
-#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <locale.h>
@@ -26,11 +25,6 @@ namespace {
 
 int g_probeTimeoutMs = 30000;
 std::function<bool()> g_probeCancel;
-
-int FdOf(wxInputStream* s) {
-    auto* f = dynamic_cast<wxFileInputStream*>(s);
-    return (f && f->GetFile() && f->GetFile()->IsOpened()) ? f->GetFile()->fd() : -1;
-}
 
 // A run's process: records its end. When the run gives up waiting for the
 // end of a killed child, the object is left to delete itself once the end
@@ -55,16 +49,6 @@ void Release(RunProcess* proc) {
         delete proc;
     else
         proc->orphan = true;
-}
-
-// Reads what `fd` holds now into `into`; sets `eof` at its end.
-void ReadSome(int fd, std::string& into, bool& eof) {
-    char buf[65536];
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n > 0)
-        into.append(buf, static_cast<size_t>(n));
-    else if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-        eof = true;
 }
 
 // Lets the toolkit see signals (the session end) and the end of children,
@@ -164,7 +148,7 @@ EtRunResult EtRunFinish(EtPendingRunPtr run) {
     const long pid = run->pid;
     run->proc = nullptr;
     wxEventLoopGuarantor loopForTheWait;
-    const int fdOut = FdOf(proc->GetInputStream()), fdErr = FdOf(proc->GetErrorStream());
+    const int fdOut = EtPipeFd(proc->GetInputStream()), fdErr = EtPipeFd(proc->GetErrorStream());
     std::string out, err;
     bool eofOut = fdOut < 0, eofErr = fdErr < 0;
     r.status = EtRunResult::Exited;
@@ -180,8 +164,8 @@ EtRunResult EtRunFinish(EtPendingRunPtr run) {
         pollfd p[2] = {{eofOut ? -1 : fdOut, POLLIN, 0}, {eofErr ? -1 : fdErr, POLLIN, 0}};
         const int ready = (eofOut && eofErr) ? 0 : ::poll(p, 2, 10);
         if (ready > 0) {
-            if (!eofOut && (p[0].revents & (POLLIN | POLLHUP | POLLERR))) ReadSome(fdOut, out, eofOut);
-            if (!eofErr && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) ReadSome(fdErr, err, eofErr);
+            if (!eofOut && (p[0].revents & (POLLIN | POLLHUP | POLLERR))) EtReadAvailable(fdOut, out, &eofOut);
+            if (!eofErr && (p[1].revents & (POLLIN | POLLHUP | POLLERR))) EtReadAvailable(fdErr, err, &eofErr);
         } else if (eofOut && eofErr) {
             wxMilliSleep(2);
         }
