@@ -70,6 +70,20 @@ bool EtArgBytes(const wxString& s, std::string& out) {
     return true;
 }
 
+bool EtArgvBytes(const std::vector<wxString>& argv, std::vector<std::string>& bytes) {
+    bytes.assign(argv.size(), std::string());
+    for (size_t i = 0; i < argv.size(); ++i)
+        if (!EtArgBytes(argv[i], bytes[i]) || (bytes[i].empty() && i == 0)) return false;
+    return true;
+}
+
+std::vector<char*> EtArgvPointers(std::vector<std::string>& bytes) {
+    std::vector<char*> p;
+    for (auto& b : bytes) p.push_back(&b[0]);
+    p.push_back(nullptr);
+    return p;
+}
+
 bool EtArgNeedsCString(const wxString& arg) {
     if (arg.empty()) return true;  // a plain empty line is skipped by ExifTool
     if (IsPerlSpace(arg[0]) || arg[0] == '#') return true;

@@ -16,6 +16,12 @@
 // argument is never sent altered.
 bool EtArgBytes(const wxString& s, std::string& out);
 
+// The bytes of an argument vector as the program receives them (each as
+// EtArgBytes gives it); false when one of them cannot be passed unchanged.
+bool EtArgvBytes(const std::vector<wxString>& argv, std::vector<std::string>& bytes);
+// The null-ended pointer vector over `bytes` that wxExecute takes.
+std::vector<char*> EtArgvPointers(std::vector<std::string>& bytes);
+
 // Encodes one argument as one line (its bytes as EtArgBytes gives them) for ExifTool's "-@ -" input, with the
 // trailing "\n". ExifTool strips leading white space and the line end,
 // treats a leading "#" as a comment and folds blanks around "=" in an

@@ -66,20 +66,6 @@ EtRunOptions ProbeOptions() {
 
 }  // namespace
 
-bool EtArgvBytes(const std::vector<wxString>& argv, std::vector<std::string>& bytes) {
-    bytes.assign(argv.size(), std::string());
-    for (size_t i = 0; i < argv.size(); ++i)
-        if (!EtArgBytes(argv[i], bytes[i]) || (bytes[i].empty() && i == 0)) return false;
-    return true;
-}
-
-std::vector<char*> EtArgvPointers(std::vector<std::string>& bytes) {
-    std::vector<char*> p;
-    for (auto& b : bytes) p.push_back(&b[0]);
-    p.push_back(nullptr);
-    return p;
-}
-
 int EtProbeTimeoutMs() { return g_probeTimeoutMs; }
 void EtSetProbeTimeoutMs(int ms) { g_probeTimeoutMs = ms; }
 void EtSetProbeCancelCheck(std::function<bool()> cancelled) { g_probeCancel = std::move(cancelled); }

@@ -40,12 +40,6 @@ struct EtRunOptions {
     bool outAsLines = true;
 };
 
-// The bytes of an argument vector as the program receives them (each as
-// EtArgBytes gives it); false when one of them cannot be passed unchanged.
-bool EtArgvBytes(const std::vector<wxString>& argv, std::vector<std::string>& bytes);
-// The null-ended pointer vector over `bytes` that wxExecute takes.
-std::vector<char*> EtArgvPointers(std::vector<std::string>& bytes);
-
 // Time-out of the runs the program makes by itself (version probe,
 // packager query), in milliseconds: 30 s unless a test set another one.
 int EtProbeTimeoutMs();
