@@ -108,8 +108,7 @@ EtPendingRunPtr EtRunStart(const std::vector<wxString>& argv, const EtRunOptions
     std::vector<char*> args = EtArgvPointers(bytes);
     wxEventLoopGuarantor loopForTheStart;
     auto* proc = new RunProcess;
-    const wxExecuteEnv* env = options.env ? options.env : EtChildEnv();
-    const long pid = wxExecute(args.data(), wxEXEC_ASYNC, proc, env);
+    const long pid = wxExecute(args.data(), wxEXEC_ASYNC, proc, EtChildEnv());
     if (pid <= 0) {
         delete proc;
         return run;

@@ -32,9 +32,6 @@ struct EtRunOptions {
     int timeoutMs = 0;
     // Asked while waiting; when it returns true the program is killed.
     std::function<bool()> cancelled;
-    // The environment of the program; null: ExifTool's child environment
-    // (EtChildEnv).
-    const wxExecuteEnv* env = nullptr;
     // False: standard output is kept only as bytes (`out` stays empty), for
     // output that goes into a file whole.
     bool outAsLines = true;
@@ -50,9 +47,10 @@ void EtSetProbeTimeoutMs(int ms);
 void EtSetProbeCancelCheck(std::function<bool()> cancelled);
 
 // Runs argv[0] with the arguments argv[1..] (no shell) and waits for its end
-// (or the time-out, or the cancel check). Its standard input is empty and
-// closed, so it can never wait for input. While waiting the toolkit handles
-// its signals, the end of children and repaints, but no user input.
+// (or the time-out, or the cancel check), in the environment EtChildEnv
+// gives. Its standard input is empty and closed, so it can never wait for
+// input. While waiting the toolkit handles its signals, the end of children
+// and repaints, but no user input.
 // argv[0] must be an absolute path to an executable file; otherwise nothing
 // runs and the status is NotStarted.
 EtRunResult EtRunOnce(const std::vector<wxString>& argv, const EtRunOptions& options = EtRunOptions());
