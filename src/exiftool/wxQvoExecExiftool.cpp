@@ -284,12 +284,7 @@ wxProcess* MyApp::StartExiftoolChild(const wxString& exiftoolPath, wxString& sta
         auto* app = dynamic_cast<MyApp*>(wxTheApp);
         if (!app) return;
         if (app->m_pProcess == &c) app->m_pProcess = nullptr;
-        if (MyFrame* f = app->m_pFrame; f && f->m_pEtProcess == &c) {
-            f->m_pEtProcess = nullptr;
-            f->m_pEtOutputStream = nullptr;
-            f->m_pEtInputStream = nullptr;
-            f->m_pEtErrorStream = nullptr;
-        }
+        if (MyFrame* f = app->m_pFrame; f && f->m_pEtProcess == &c) f->ForgetExiftoolChild();
     });
     return child;
 }

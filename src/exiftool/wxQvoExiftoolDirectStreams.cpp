@@ -149,13 +149,7 @@ void MyFrame::PipeStreamToTextCtrl(wxTextCtrl* ctrl, wxInputStream* stream) {
 
 void MyFrame::OnExiftoolProcessEnd(wxProcessEvent& event) {
     wxObject* ended = event.GetEventObject();
-    if (ended == m_pEtProcess || !ended) {
-        if (!dynamic_cast<EtChildProcess*>(m_pEtProcess)) EtForgetForeignChannel(m_pEtProcess);
-        m_pEtProcess = nullptr;
-        m_pEtOutputStream = nullptr;
-        m_pEtInputStream = nullptr;
-        m_pEtErrorStream = nullptr;
-    }
+    if (ended == m_pEtProcess || !ended) ForgetExiftoolChild();
     // An EtChildProcess manages its own end; a plain wxProcess is deleted
     // by the toolkit when the event is passed on.
     if (!dynamic_cast<EtChildProcess*>(ended)) event.Skip();
