@@ -41,8 +41,6 @@ protected:
 };
 RecordingLog* g_log = nullptr;
 
-bool Gone(long pid) { return kill(pid, 0) != 0; }
-
 unsigned Rows(wxPropertyGridPage* page) {
     unsigned n = 0;
     for (auto it = page->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it) ++n;
@@ -71,9 +69,9 @@ struct Fixture {
         if (!frame) return;
         frame->Destroy();
         frame = nullptr;
-        testsupport::PumpUntil([&] { return wxGetApp().m_pFrame == nullptr || Gone(pid); }, 100);
+        testsupport::PumpUntil([&] { return wxGetApp().m_pFrame == nullptr || ettest::Gone(pid); }, 100);
         wxGetApp().m_pFrame = nullptr;
-        testsupport::PumpUntil([&] { return Gone(pid); }, 10000);
+        testsupport::PumpUntil([&] { return ettest::Gone(pid); }, 10000);
     }
     ~Fixture() { Close(); }
     wxString Log() const { return frame->m_textCtrlLog->GetValue(); }
@@ -382,7 +380,7 @@ TEST(EtFrame, AHungOrStoppedChildIsEndedAfterOneTimeOutAndReplaced) {
         EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("ExifTool gave no answer within 1 seconds"))
             << testsupport::Boxes().seen[0].message;
         EXPECT_EQ(f.frame->m_pEtProcess, nullptr);
-        EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(first); }, 5000));
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return ettest::Gone(first); }, 5000));
 
         // The new child may take its time to start on a busy machine.
         EtSetRequestTimeoutMs(EtChannel::kDefaultTimeoutMs);
@@ -545,7 +543,7 @@ TEST(EtFrame, ClosingTheFrameEndsTheChild) {
     ASSERT_TRUE(f.frame);
     const long pid = f.pid;
     f.Close();
-    EXPECT_TRUE(Gone(pid));
+    EXPECT_TRUE(ettest::Gone(pid));
     EXPECT_EQ(wxGetApp().m_pProcess, nullptr);
 }
 
@@ -556,9 +554,9 @@ TEST(EtFrame, TheExitCommandEndsTheChild) {
     wxCommandEvent exitCmd(wxEVT_MENU, wxID_EXIT);
     f.frame->ProcessWindowEvent(exitCmd);
     f.frame = nullptr;  // the command destroyed it
-    testsupport::PumpUntil([&] { return Gone(pid); }, 10000);
+    testsupport::PumpUntil([&] { return ettest::Gone(pid); }, 10000);
     wxGetApp().m_pFrame = nullptr;
-    EXPECT_TRUE(Gone(pid));
+    EXPECT_TRUE(ettest::Gone(pid));
     EXPECT_EQ(wxGetApp().m_pProcess, nullptr);
 }
 

@@ -51,9 +51,6 @@ TEST(EtRunOnce, ANonZeroExitCodeIsReportedAsItIs) {
     EXPECT_EQ(r.err[0], "two words");
 }
 
-// The run's process is gone, its end collected.
-bool Gone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0; }
-
 TEST(EtRunOnce, TheChildsInputIsEmptyAndClosed) {
     // "-@ -" reads arguments from standard input, a lone "-" the image:
     // both end at once instead of waiting for input that never comes.
@@ -92,7 +89,7 @@ TEST(EtRunOnce, ARunPastItsTimeOutOrCancelledIsKilled) {
     EXPECT_EQ(r.out[0], "started");
     long pid = 0;
     ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return ettest::Gone(pid); }, 5000));
 
     wxRemoveFile(pidFile);
     EtRunOptions c;
@@ -103,31 +100,24 @@ TEST(EtRunOnce, ARunPastItsTimeOutOrCancelledIsKilled) {
     EXPECT_LT(sw.Time(), 10000);
     EXPECT_EQ(r.status, EtRunResult::Cancelled);
     ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return ettest::Gone(pid); }, 5000));
 }
 
 TEST(EtRunOnce, ChildrenGetAnInstalledLocaleWhenTheUsersIsMissing) {
-    wxString before;
-    const bool had = wxGetEnv("LC_ALL", &before);
-    wxSetEnv("LC_ALL", "xx_XX.UTF-8");
-    EtRunResult r = EtRunOnce({"/usr/bin/exiftool", "-ver"});
-    const wxString shown = ettest::WriteScript(testsupport::MakeTempDir() + "/env.sh", "echo \"$LC_ALL\"\n");
-    EtRunResult env = EtRunOnce({shown});
-    if (had)
-        wxSetEnv("LC_ALL", before);
-    else
-        wxUnsetEnv("LC_ALL");
+    EtRunResult r, env;
+    {
+        ettest::ScopedEnv missing("LC_ALL", "xx_XX.UTF-8");
+        r = EtRunOnce({"/usr/bin/exiftool", "-ver"});
+        const wxString shown = ettest::WriteScript(testsupport::MakeTempDir() + "/env.sh", "echo \"$LC_ALL\"\n");
+        env = EtRunOnce({shown});
+    }
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.err.empty()) << r.err[0];
     ASSERT_EQ(env.out.size(), 1u);
     EXPECT_EQ(env.out[0], "C.UTF-8");
     // An installed locale reaches the child as it is.
-    wxSetEnv("LC_ALL", "C.UTF-8");
+    ettest::ScopedEnv installed("LC_ALL", "C.UTF-8");
     EXPECT_EQ(EtChildEnv(), nullptr);
-    if (had)
-        wxSetEnv("LC_ALL", before);
-    else
-        wxUnsetEnv("LC_ALL");
 }
 
 TEST(EtProbe, WarningsOfAWorkingExifToolAreNoFailure) {
@@ -242,7 +232,7 @@ TEST(EtRunOnce, AStartedRunIsReadLaterOrKilledWhenDropped) {
     EXPECT_LT(sw.Time(), 500);
     long pid = 0;
     ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return ettest::Gone(pid); }, 5000));
 
     // Dropped unread: the program is ended.
     wxRemoveFile(pidFile);
@@ -250,7 +240,7 @@ TEST(EtRunOnce, AStartedRunIsReadLaterOrKilledWhenDropped) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return testsupport::ReadFile(pidFile).EndsWith("\n"); }, 5000));
     run.reset();
     ASSERT_TRUE(testsupport::ReadFile(pidFile).Trim().ToLong(&pid));
-    EXPECT_TRUE(testsupport::PumpUntil([&] { return Gone(pid); }, 5000));
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return ettest::Gone(pid); }, 5000));
 
     // Nothing to start: the status says why at the end.
     EXPECT_EQ(EtRunFinish(EtRunStart({"exiftool", "-ver"})).status, EtRunResult::NotStarted);

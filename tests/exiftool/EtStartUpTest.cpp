@@ -14,6 +14,8 @@
 #include <wx/filename.h>
 #include <wx/stopwatch.h>
 
+#include <optional>
+
 namespace {
 
 using namespace appstartup;
@@ -97,17 +99,15 @@ TEST(EtStartUp, WarningsOfAWorkingExifToolOrAMissingLocaleDoNotStopTheStart) {
         {"a stand-in that warns", warner, nullptr},
         {"the real ExifTool under a locale that is not installed", "/usr/bin/exiftool", "xx_XX.UTF-8"},
     };
-    wxString before;
-    const bool had = wxGetEnv("LC_ALL", &before);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Configure(c.exe);
-        if (c.lcAll) wxSetEnv("LC_ALL", c.lcAll);
-        MyFrame* frame = StartApp();
-        if (had)
-            wxSetEnv("LC_ALL", before);
-        else
-            wxUnsetEnv("LC_ALL");
+        MyFrame* frame = nullptr;
+        {
+            std::optional<ettest::ScopedEnv> locale;
+            if (c.lcAll) locale.emplace("LC_ALL", c.lcAll);
+            frame = StartApp();
+        }
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(wxGetApp().m_wsExiftoolVersion.Left(3), "12.");
         frame->Close(true);

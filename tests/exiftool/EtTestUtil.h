@@ -4,7 +4,9 @@
 #include "support/TestSupport.h"
 
 #include <wx/filename.h>
+#include <wx/utils.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -20,6 +22,30 @@ inline wxString MakeTaggedJpeg(const wxString& dir, const wxString& name = "tagg
                                     "-IPTC:Keywords=beta", "-XMP-dc:Title=A title", path});
     return r.exitCode == 0 ? path : wxString();
 }
+
+// The process is gone, its end collected.
+inline bool Gone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0; }
+
+// Sets an environment variable for the life of the object, then gives it
+// back its earlier value (or unsets it, when it was not set).
+class ScopedEnv {
+public:
+    ScopedEnv(const wxString& name, const wxString& value) : m_name(name), m_had(wxGetEnv(name, &m_before)) {
+        wxSetEnv(name, value);
+    }
+    ~ScopedEnv() {
+        if (m_had)
+            wxSetEnv(m_name, m_before);
+        else
+            wxUnsetEnv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    wxString m_name, m_before;
+    bool m_had;
+};
 
 // Writes an executable shell script and returns its path.
 inline wxString WriteScript(const wxString& path, const std::string& body) {
