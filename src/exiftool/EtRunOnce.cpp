@@ -233,7 +233,6 @@ bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, 
         const wxString why =
             wxString::Format(_("ExifTool gave no answer within %d seconds"), (g_probeTimeoutMs + 999) / 1000);
         if (error) *error = why;
-        wxLogMessage(_("Could not get Exiftool version\n ** Error: %s\nExiting"), why);
         return true;
     };
     // The start-up may have begun this run already, for this program.
@@ -249,7 +248,6 @@ bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, 
                                  ? ver.err[0]
                                  : wxString::Format(_("ExifTool gave no version (exit code %ld)"), ver.exitCode);
         if (error) *error = why;
-        wxLogMessage(_("Could not get Exiftool version\n ** Error: %s\nExiting"), why);
         wxBell();
         return false;
     }

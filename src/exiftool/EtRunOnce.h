@@ -86,7 +86,9 @@ bool EtRunFailed(const EtRunResult& r);
 // when that gives nothing). The probe succeeds when "-ver" exits with 0 and
 // prints a version; what it writes to standard error then is logged as a
 // warning. With `packager` null only the "-ver" run is made (a caller that
-// needs no packager waits for one run). Returns false with `error` set when the version cannot be had;
+// needs no packager waits for one run). Returns false with `error` set when
+// the version cannot be had; the caller logs that failure with `error` (the
+// probe itself logs only a run that did not start or was cancelled).
 // `noAnswer` (when given) then tells whether a run passed the time-out.
 bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, wxString* error,
                     const wxString& defaultPackager, bool* noAnswer = nullptr);

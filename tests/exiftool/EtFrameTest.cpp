@@ -293,11 +293,15 @@ struct RequestTimeout {
     }
 };
 
-bool Logged(const wxArrayString& records, const wxString& part) {
+// How many records hold `part`.
+int TimesLogged(const wxArrayString& records, const wxString& part) {
+    int n = 0;
     for (const auto& r : records)
-        if (r.Contains(part)) return true;
-    return false;
+        if (r.Contains(part)) ++n;
+    return n;
 }
+
+bool Logged(const wxArrayString& records, const wxString& part) { return TimesLogged(records, part) > 0; }
 
 TEST(EtFrame, AChildThatDiesIsReplacedAtTheNextRequest) {
     RequestTimeout restore(EtChannel::kDefaultTimeoutMs);
@@ -532,7 +536,10 @@ TEST(EtFrame, TheApplicationsLookupAndVersionProbe) {
     const wxString broken = ettest::WriteScript(testsupport::MakeTempDir() + "/exiftool",
                                                 "echo 'Error: broken' >&2; exit 1\n");
     path = broken;
+    g_log->all.clear();
     EXPECT_FALSE(app.FindExiftool(path));
+    // Said once, though both the probe and the search know of it.
+    EXPECT_EQ(TimesLogged(g_log->all, "Could not get Exiftool version\n ** Error: Error: broken\nExiting"), 1);
     path = "unknown";
     EXPECT_TRUE(app.FindExiftool(path));
     EXPECT_EQ(path, "/usr/bin/exiftool");

@@ -30,6 +30,13 @@ void Configure(const wxString& exe, Entries more = {}) {
     testsupport::Boxes().Clear();
 }
 
+// How often `part` stands in `text`.
+int Occurrences(const wxString& text, const wxString& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != wxString::npos; at = text.find(part, at + part.length())) ++n;
+    return n;
+}
+
 struct ProbeTimeout {
     explicit ProbeTimeout(int ms) { EtSetProbeTimeoutMs(ms); }
     ~ProbeTimeout() { EtSetProbeTimeoutMs(30000); }
@@ -37,7 +44,7 @@ struct ProbeTimeout {
 
 TEST(EtStartUp, AnExifToolThatNeverAnswersIsReportedAndAnotherCanBeChosen) {
     const wxString mute = ettest::WriteScript(testsupport::MakeTempDir() + "/exiftool", "exec sleep 60\n");
-    Configure(mute);
+    Configure(mute, {{"/LogFile/Wanted", "1"}});
     ProbeTimeout fast(300);
     wxString label, searched;
     MyFrame* frame = nullptr;
@@ -56,6 +63,10 @@ TEST(EtStartUp, AnExifToolThatNeverAnswersIsReportedAndAnotherCanBeChosen) {
     frame->Close(true);
     ASSERT_TRUE(FrameEnds());
     EXPECT_EQ(IniValue("/Exiftool/Path"), "/usr/bin/exiftool");
+    // Logged once, though both the probe and the search know of it.
+    const wxString log = testsupport::ReadFile(wxGetApp().m_wsLogFilePath);
+    EXPECT_EQ(Occurrences(log, "Could not get Exiftool version"), 1) << log;
+    EXPECT_EQ(Occurrences(log, "ExifTool gave no answer within 1 seconds"), 1) << log;
 }
 
 TEST(EtStartUp, AChosenFileThatIsNoProgramIsSaidAndTheChoiceOfferedAgain) {
