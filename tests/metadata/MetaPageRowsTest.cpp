@@ -436,8 +436,10 @@ TEST(MetaRealAnswers, EscapedAnswersShowAsPlainOnes) {
                                      "-XMP-dc:Subject=w", "-IPTC:Keywords=k\tl", file})
                   .exitCode,
               0);
-    const wxArrayString plain = metatest::RealAnswer(file);
-    const wxArrayString escaped = metatest::RealAnswer(file, {"-ec"});
+    // Without the file system's tags: a query reads the file, and so moves
+    // its access time between the two answers.
+    const wxArrayString plain = metatest::RealAnswer(file, {"--System:all"});
+    const wxArrayString escaped = metatest::RealAnswer(file, {"-ec", "--System:all"});
     ASSERT_TRUE(std::any_of(escaped.begin(), escaped.end(), [](const wxString& l) {
         return l.EndsWith(": C:\\\\dir\\\\ line\\ntwo\\ttab");
     })) << "not an escaped answer";
