@@ -31,6 +31,7 @@
 #include "platform/TextEncoding.h"
 
 #include "core/wxQvLog.h"
+#include "mainframe/LayoutHold.h"
 #include "mainframe/MyFrame.h"
 
 wxIMPLEMENT_APP_NO_MAIN(MyApp);
@@ -254,8 +255,11 @@ bool MyApp::OnInit() {
         if (m_pFrame) m_pFrame->AttachExiftoolChild(m_pProcess);
     }
 
-    // 15.
-    FitFrameGeometry(frame);
+    // 15. (Laid out at its new size below.)
+    {
+        LayoutHold hold(frame);
+        FitFrameGeometry(frame);
+    }
 
     // 16. (The steps on the frame's own members need the real main frame;
     // a plain stand-in window only gets its geometry and is shown.)
@@ -270,9 +274,12 @@ bool MyApp::OnInit() {
             m_pFrame->SizeBuiltLayout();
             m_pFrame->m_defaultPerspective = mgr->SavePerspective();
             const wxString& saved = g_iniPrefs.data[IE_PERSPECTIVE_SAVED].dataCurrent.wsVal;
-            if (!saved.empty() && !mgr->LoadPerspective(saved, false))
-                mgr->LoadPerspective(m_pFrame->m_defaultPerspective, false);
-            mgr->Update();
+            // SizeBuiltLayout has laid out the built layout.
+            if (!saved.empty()) {
+                if (!mgr->LoadPerspective(saved, false))
+                    mgr->LoadPerspective(m_pFrame->m_defaultPerspective, false);
+                mgr->Update();
+            }
         }
     }
 

@@ -6,6 +6,7 @@
 
 #include "browser/FileTypesPreload.h"
 #include "browser/MyScrolledImageComponent.h"
+#include "mainframe/LayoutHold.h"
 #include "platform/StyleTransitions.h"
 #include "platform/WebViewLoader.h"
 #include "tagdb/wxQvTagListCtrl.h"
@@ -105,11 +106,18 @@ MyFrameBase::MyFrameBase(wxWindow* parent, wxWindowID id, const wxString& title,
     art->SetColour(wxAUI_DOCKART_ACTIVE_CAPTION_TEXT_COLOUR, wxColour("rgb(10,33,243)"));
     art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_HORIZONTAL);
 
-    BuildToolBars();
-    FileTypesPreload::WaitForRead();  // the folder tree's first call reads it
-    BuildPanes();
-    BuildStatusBarAndFinish();
-    MakeBindings(true);
+    {
+        // Each pane, bar and size change below would lay the whole window
+        // out again: it is laid out once for the size it fits, and once at
+        // that size, here.
+        LayoutHold hold(this);
+        BuildToolBars();
+        FileTypesPreload::WaitForRead();  // the folder tree's first call reads it
+        BuildPanes();
+        BuildStatusBarAndFinish();
+        MakeBindings(true);
+    }
+    m_mgr->Update();
 }
 
 MyFrameBase::~MyFrameBase() {
@@ -842,7 +850,6 @@ void MyFrameBase::BuildPanes() {
     // 5. Pane "logPanelAndExiftool": the log and the Test page.
     m_panelLog = panel(this);
     addPane(m_panelLog, "logPanelAndExiftool", wxTRANSLATE("Log"), wxAUI_DOCK_BOTTOM, 1, false);
-    m_mgr->Update();
     {
         auto* sizer = new wxBoxSizer(wxHORIZONTAL);
         m_auiBookLogNExiftool = notebook(m_panelLog, dlg(m_panelLog, 250, 250), "m_auiBookLogNExiftool");
@@ -924,7 +931,8 @@ void MyFrameBase::BuildStatusBarAndFinish() {
     size.x = std::min(size.x, area.width);
     size.y = std::min(size.y, area.height);
     SetSize(size);
-    if (GetSizer()) GetSizer()->Fit(this);
+    m_mgr->Update();  // the docking layout's sizer, which the window fits
+    GetSizer()->Fit(this);
     Centre(wxBOTH);
 }
 

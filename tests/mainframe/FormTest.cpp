@@ -3,6 +3,8 @@
 #include "mainframe/MyFrameBase.h"
 
 #include "browser/MyScrolledImageComponent.h"
+#include "mainframe/LayoutHold.h"
+#include "support/LayoutCheck.h"
 
 #include <gtest/gtest.h>
 #include <wx/weakref.h>
@@ -542,6 +544,37 @@ TEST_F(FormFixture, FrameFitsOnTheDisplayAndIsCentred) {
     const wxPoint pos = form->GetPosition();
     EXPECT_GE(pos.x, area.x);
     EXPECT_GE(pos.y, area.y);
+}
+
+TEST_F(FormFixture, TheBuiltFormIsLaidOutAtItsSize) {
+    // Built with its layouts held back, laid out once at the end.
+    EXPECT_TRUE(testsupport::LayoutIsCurrent(*form->m_mgr));
+    const wxSize client = form->GetClientSize();
+    const wxRect main = form->m_panelMain->GetRect();
+    EXPECT_GT(main.width, 0);
+    EXPECT_GT(main.height, 0);
+    EXPECT_LE(form->m_panelMetadata->GetRect().GetRight(), client.x);
+    EXPECT_LE(form->m_panelLog->GetRect().GetBottom(), client.y);
+}
+
+TEST(LayoutHoldTest, NoSizeEventReachesTheWindowUntilTheHoldEnds) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "hold", wxDefaultPosition, wxSize(300, 200));
+    int sizeEvents = 0;
+    frame->Bind(wxEVT_SIZE, [&](wxSizeEvent& e) {
+        ++sizeEvents;
+        e.Skip();
+    });
+    {
+        LayoutHold hold(frame);
+        frame->SetSize(wxSize(400, 300));
+        frame->SetSize(wxSize(500, 350));
+        EXPECT_EQ(sizeEvents, 0);
+    }
+    EXPECT_EQ(frame->GetEventHandler(), frame);  // the hold is out of the chain
+    frame->SetSize(wxSize(420, 330));
+    EXPECT_EQ(sizeEvents, 1);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
 }
 
 TEST(FormLifetime, ClosingWithTheHelpItemsGoneDestroysTheFormWithoutAnAssertion) {

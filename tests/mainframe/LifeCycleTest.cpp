@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/StyleTransitions.h"
 #include "support/AppStartUp.h"
+#include "support/LayoutCheck.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -146,6 +147,10 @@ TEST(FrameLifeCycle, CloseStoresTheWindowStateAndARestartRestoresIt) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return frame->m_bStarted; }, 10000));
     EXPECT_EQ(frame->m_auiBookWorkspace->GetSelection(), 0);
     EXPECT_FALSE(frame->m_bMatchCase);
+    // Shown at the stored layout.
+    const int border = frame->m_mgr->GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+    EXPECT_EQ(frame->m_mgr->GetPane("MetadataPanel").window->GetSize().x, 333 - 2 * border);
+    EXPECT_TRUE(testsupport::LayoutIsCurrent(*frame->m_mgr));
     StopApp();
     EXPECT_NE(IniValue("/Perspective/Saved").Find("dock_size(2,0,0)=333"), wxNOT_FOUND);
     EXPECT_EQ(IniValue("/Workspace/LastOpenTab"), "0");
@@ -307,6 +312,7 @@ TEST(FrameStart, ShownAtItsLayoutAndWithoutColourFades) {
     // is at the final layout, which the default perspective records.
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->m_mgr->SavePerspective(), frame->m_defaultPerspective);
+    EXPECT_TRUE(testsupport::LayoutIsCurrent(*frame->m_mgr));
     // The theme's fades redraw (and re-lay out) the window for a dozen
     // frames at each activation: the main window and all it holds have none.
     EXPECT_TRUE(platform::HasStyleTransitionsDisabled(frame));
