@@ -7,6 +7,7 @@
 #include "browser/FileTypesPreload.h"
 #include "browser/MyScrolledImageComponent.h"
 #include "mainframe/LayoutHold.h"
+#include "metadata/MetaGridManager.h"
 #include "platform/StyleTransitions.h"
 #include "platform/WebViewLoader.h"
 #include "tagdb/wxQvTagListCtrl.h"
@@ -621,8 +622,8 @@ void MyFrameBase::BuildPanes() {
             auto* s = new wxBoxSizer(wxVERTICAL);
             // A start size: the grid's description box cannot be laid out in
             // GTK's 1-pixel default; the sizer gives the real size.
-            grid = new wxPropertyGridManager(page, id, wxDefaultPosition, wxSize(100, 100),
-                                             gridStyle, "wxPropertyGridManager");
+            grid = new MetaGridManager(page, id, wxDefaultPosition, wxSize(100, 100), gridStyle,
+                                       "wxPropertyGridManager");
             if (*tooltip) grid->SetToolTip(Tr(tooltip));
             s->Add(grid, 1, wxALL | wxEXPAND, border);
             // No Layout() yet: at the page's start size it would squeeze the

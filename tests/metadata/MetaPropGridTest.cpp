@@ -1,6 +1,7 @@
 // The metadata pages filled into real property grids on a frame.
 #include "MetaTestAnswers.h"
 #include "core/IniPrefs.h"
+#include "metadata/MetaGridManager.h"
 #include "metadata/MetaPageRows.h"
 #include "metadata/MetaPropGridFill.h"
 #include "support/TestSupport.h"
@@ -10,6 +11,7 @@
 #include <wx/notebook.h>
 #include <wx/propgrid/props.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
 
 using metatest::Answer;
@@ -259,3 +261,52 @@ TEST_F(MetaPropGrid, SearchSelectsTheHitAtTheIndexWithoutAnEvent) {
     EXPECT_EQ(all->GetSelection(), hits[0]);
 }
 
+
+TEST(MetaGridManagerTest, TheDescriptionBoxLooksAsAPlainGridsAndDescribesTheSelection) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grids", wxPoint(0, 0), wxSize(800, 500));
+    const long style = wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED;
+    auto* plain = new wxPropertyGridManager(frame, wxID_ANY, wxDefaultPosition, wxSize(100, 100),
+                                            style);
+    auto* meta = new MetaGridManager(frame, wxID_ANY, wxDefaultPosition, wxSize(100, 100), style,
+                                     "grid");
+    // Made with the grid, so that no wrap before the first resize asks the theme.
+    ASSERT_NE(meta->DescriptionCaption(), nullptr);
+    ASSERT_NE(meta->DescriptionContent(), nullptr);
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(plain, 1, wxEXPAND);
+    sizer->Add(meta, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Show();
+    frame->Layout();
+    testsupport::PumpEvents(50);
+
+    // The plain grid's texts are its two static texts, caption first.
+    std::vector<wxStaticText*> plainTexts;
+    for (wxWindow* child : plain->GetChildren())
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) plainTexts.push_back(text);
+    ASSERT_EQ(plainTexts.size(), 2u);
+    const wxStaticText* metaTexts[] = {meta->DescriptionCaption(), meta->DescriptionContent()};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(metaTexts[i]->GetFont(), plainTexts[i]->GetFont()) << i;
+        EXPECT_EQ(metaTexts[i]->GetForegroundColour(), plainTexts[i]->GetForegroundColour()) << i;
+        EXPECT_EQ(metaTexts[i]->GetBackgroundColour(), meta->GetBackgroundColour()) << i;
+    }
+
+    // The box still tells the selected row's label and help.
+    meta->AddPage("EXIF");
+    wxPGProperty* make = meta->Append(new wxStringProperty("Make", "IFD0:Make", "Maker"));
+    make->SetHelpString("Who made the camera");
+    // As a click sends it (selecting from code sends nothing).
+    meta->SelectProperty(make);
+    wxPropertyGridEvent selected(wxEVT_PG_SELECTED, meta->GetId());
+    selected.SetPropertyGrid(meta->GetGrid());
+    selected.SetProperty(make);
+    selected.SetEventObject(meta->GetGrid());
+    meta->GetGrid()->GetEventHandler()->ProcessEvent(selected);
+    testsupport::PumpEvents(20);
+    EXPECT_EQ(meta->DescriptionCaption()->GetLabel(), "Make");
+    EXPECT_EQ(meta->DescriptionContent()->GetLabel(), "Who made the camera");
+    EXPECT_TRUE(meta->DescriptionContent()->IsShown());
+    frame->Destroy();
+    testsupport::PumpEvents(20);
+}

@@ -16,6 +16,7 @@ wxqvo_add_test(test_metadata_rows
 )
 wxqvo_add_test(test_metadata_grids
   SOURCES MetaPropGridTest.cpp MetaTestAnswers.cpp ${_meta_plain}
+    ${CMAKE_SOURCE_DIR}/src/metadata/MetaGridManager.cpp
   LIBS wxqvo_platform
 )
 # The same pages through the main frame's members (the whole program library).
