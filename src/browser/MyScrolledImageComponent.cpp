@@ -174,24 +174,23 @@ void MyScrolledImageComponent::ClearImage() {
     Refresh();
 }
 
+bool MyScrolledImageComponent::TakeFitZoom(ImageFit fit) {
+    const bool fits = m_image.IsOk() &&
+                      (fit == ImageFit::Height ? m_image.GetHeight() : m_image.GetWidth()) != 0;
+    m_dZoom = fits ? FitZoomNow(fit) : 1.0;
+    return fits;
+}
+
 void MyScrolledImageComponent::FitToWidth() {
-    if (m_image.IsOk() && m_image.GetWidth() != 0) {
-        m_dZoom = FitZoomNow(ImageFit::Width);
-        RescaleImage();
-        Refresh();
-    } else {
-        m_dZoom = 1.0;
-    }
+    if (!TakeFitZoom(ImageFit::Width)) return;
+    RescaleImage();
+    Refresh();
 }
 
 void MyScrolledImageComponent::FitToHeight() {
-    if (m_image.IsOk() && m_image.GetHeight() != 0) {
-        m_dZoom = FitZoomNow(ImageFit::Height);
-        RescaleImage();
-        Refresh();
-    } else {
-        m_dZoom = 1.0;
-    }
+    if (!TakeFitZoom(ImageFit::Height)) return;
+    RescaleImage();
+    Refresh();
 }
 
 bool MyScrolledImageComponent::ZoomStep(bool in) {
@@ -207,11 +206,7 @@ bool MyScrolledImageComponent::ZoomStep(bool in) {
 void MyScrolledImageComponent::Rotate(ImageRotation rotation, ImageFit fit) {
     m_image = RotateImage(m_image, rotation);
     ++m_imageVersion;
-    if (fit != ImageFit::None) {
-        // As FitToHeight and FitToWidth do, without their own rescale.
-        const int side = fit == ImageFit::Height ? m_image.GetHeight() : m_image.GetWidth();
-        m_dZoom = m_image.IsOk() && side != 0 ? FitZoomNow(fit) : 1.0;
-    }
+    if (fit != ImageFit::None) TakeFitZoom(fit);  // rescaled once, below
     RescaleImage();
     Refresh();
 }

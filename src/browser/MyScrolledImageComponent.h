@@ -86,11 +86,15 @@ private:
     void OnMouseMotion(wxMouseEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void SetStatus(const wxString& text);
-    // The zoom a fit gives for the image now held, at the view's size now.
     // The side of the view a fit fills: the height of the whole view for
     // ImageFit::Height, the width inside its scroll bars otherwise.
     int FitSide(ImageFit fit) const;
+    // The zoom a fit gives for the image now held, at the view's size now.
     double FitZoomNow(ImageFit fit) const;
+    // Makes the zoom the one of `fit` (Height or Width) and returns true;
+    // without an image, or with one of no height or width to fit, makes it
+    // 1 and returns false. Nothing is rescaled.
+    bool TakeFitZoom(ImageFit fit);
     // Shows a decoded result (GUI thread) when it answers the latest request.
     void ShowDecoded(ImageDecodeResult& result);
     // Scales m_image to `size` into m_bmpShown, unless that is shown already.

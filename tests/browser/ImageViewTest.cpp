@@ -185,6 +185,12 @@ TEST(ImageView, AFileThatIsNoImageReportsAndLeavesTheViewEmpty) {
     EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("Error loading "));
     EXPECT_FALSE(f.view->HasLoadedImage());
     EXPECT_FALSE(f.view->GetShownBitmap().IsOk());
+
+    // A turn with a fit pressed has nothing to fit: the zoom is 1.
+    f.view->SetZoom(2.0);
+    f.view->Rotate(IMAGE_ROTATE_CW, ImageFit::Height);
+    EXPECT_DOUBLE_EQ(f.view->GetZoom(), 1.0);
+    EXPECT_FALSE(f.view->GetShownBitmap().IsOk());
 }
 
 TEST(ImageDecoder, DecodesRegularFilesOnceAndFitsThem) {
