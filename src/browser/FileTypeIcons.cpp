@@ -1,5 +1,6 @@
 #include "browser/FileTypeIcons.h"
 
+#include "browser/FileTypesManager.h"
 #include "browser/FilesListing.h"
 
 #include <wx/artprov.h>
@@ -28,6 +29,7 @@ bool GetFileTypeIcon(const wxString& name, wxIcon& icon, int kind) {
     if (kind != FILE_ATTRIBUTE_NORMAL && kind != FILE_ATTRIBUTE_DIRECTORY) return false;
     const wxString ext = fileslist::NameExtension(name);
     if (kind == FILE_ATTRIBUTE_NORMAL && !ext.empty()) {
+        filetypes::LookUpIconsForExtension(ext);
         wxLogNull quiet;  // the type database reports broken entries on its own
         std::unique_ptr<wxFileType> ft(wxTheMimeTypesManager->GetFileTypeFromExtension(ext));
         wxIconLocation loc;

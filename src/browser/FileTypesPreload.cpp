@@ -1,5 +1,7 @@
 #include "browser/FileTypesPreload.h"
 
+#include "browser/FileTypesManager.h"
+
 #include <wx/mimetype.h>
 
 #include <atomic>
@@ -12,6 +14,7 @@ FileTypesPreload* g_running = nullptr;  // the preload whose read may still run
 
 FileTypesPreload::FileTypesPreload() {
     if (g_read || g_running) return;
+    filetypes::UseLateIcons();  // the read then asks the icon theme nothing
     m_thread = std::thread([] {
         // The manager reads its whole database on its first question; this
         // is the question the folder tree asks first.

@@ -7,7 +7,9 @@
 // toolkit's file-type manager loads the first time it is asked anything) on
 // a worker thread. The folder tree asks for it as it is created, and the
 // read takes tens of milliseconds; started before the main window is made,
-// it is done by the time the tree needs it.
+// it is done by the time the tree needs it. The read is made one that asks
+// the toolkit's icon theme nothing (filetypes::UseLateIcons), since that
+// theme may only be used on the main thread.
 //
 // While one runs, nothing else may use the toolkit's file-type manager:
 // WaitForRead() before the first use. Used on the main thread only.

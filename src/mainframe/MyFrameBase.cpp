@@ -5,6 +5,7 @@
 #include "mainframe/MyFrameBase.h"
 
 #include "browser/FileTypesPreload.h"
+#include "browser/FolderTreeCtrl.h"
 #include "browser/MyScrolledImageComponent.h"
 #include "mainframe/LayoutHold.h"
 #include "metadata/MetaGridManager.h"
@@ -472,10 +473,10 @@ void MyFrameBase::BuildPanes() {
     addPane(m_panelFileBrowse, "FileBrowsePanel", "", wxAUI_DOCK_LEFT, 0, false);
     {
         auto* sizer = new wxBoxSizer(wxVERTICAL);
-        m_dirCtrl = new wxGenericDirCtrl(m_panelFileBrowse, wxID_ANY, wxEmptyString,
-                                         wxDefaultPosition, wxDefaultSize,
-                                         wxDIRCTRL_3D_INTERNAL | wxBORDER_RAISED, wxEmptyString, 0,
-                                         "treeCtrl");
+        m_dirCtrl = new FolderTreeCtrl(m_panelFileBrowse, wxID_ANY, wxEmptyString,
+                                       wxDefaultPosition, wxDefaultSize,
+                                       wxDIRCTRL_3D_INTERNAL | wxBORDER_RAISED, wxEmptyString, 0,
+                                       "treeCtrl");
         m_dirCtrl->ShowHidden(false);
         sizer->Add(m_dirCtrl, 1, wxEXPAND, border);
         m_panelFileBrowse->SetSizer(sizer);

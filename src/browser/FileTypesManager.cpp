@@ -1,0 +1,106 @@
+#include "browser/FileTypesManager.h"
+
+#include "browser/FileTypesPreload.h"
+#include "platform/IconTheme.h"
+
+#include <wx/dir.h>
+#include <wx/mimetype.h>
+#include <wx/unix/mimetype.h>
+#include <wx/tokenzr.h>
+
+#include <set>
+
+namespace {
+
+// The toolkit's database with no icons from the read; each type's icon is
+// set by LookUp, on the main thread, when a file of that type is shown.
+class LateIconsManagerImpl;
+LateIconsManagerImpl* g_impl = nullptr;
+
+class LateIconsManagerImpl : public wxMimeTypesManagerImpl {
+public:
+    LateIconsManagerImpl() { g_impl = this; }
+    ~LateIconsManagerImpl() override {
+        if (g_impl == this) g_impl = nullptr;
+    }
+
+    void LookUpForExtension(const wxString& ext) {
+        if (ext.empty()) return;
+        InitIfNeeded();
+        for (size_t n = 0; n < m_aExtensions.GetCount(); ++n) {
+            wxStringTokenizer tk(m_aExtensions[n], ' ');
+            while (tk.HasMoreTokens())
+                if (tk.GetNextToken().IsSameAs(ext, false)) {  // as the manager matches them
+                    LookUp(n);
+                    break;
+                }
+        }
+    }
+
+    void LookUpForMimeType(const wxString& mimeType) {
+        InitIfNeeded();
+        const wxString type = mimeType.Lower();
+        const wxString major = type.BeforeFirst('/');
+        for (size_t n = 0; n < m_aTypes.GetCount(); ++n)
+            if (m_aTypes[n] == type || (m_aTypes[n].BeforeFirst('/') == major && m_aTypes[n].AfterFirst('/') == "*"))
+                LookUp(n);
+    }
+
+protected:
+    // Called for each type during the read, which may run on a worker.
+    wxString GetIconFromMimeType(const wxString&) override { return wxString(); }
+
+private:
+    void LookUp(size_t n) {
+        if (!m_looked.insert(m_aTypes[n]).second || !m_aIcons[n].empty()) return;
+        m_aIcons[n] = platform::MimeTypeIconFile(m_aTypes[n], filetypes::kIconPx);
+    }
+
+    std::set<wxString> m_looked;  // types whose icon was asked for
+};
+
+class LateIconsFactory : public wxMimeTypesManagerFactory {
+public:
+    wxMimeTypesManagerImpl* CreateMimeTypesManagerImpl() override { return new LateIconsManagerImpl; }
+};
+
+LateIconsManagerImpl* Impl() {
+    if (!g_impl) return nullptr;
+    FileTypesPreload::WaitForRead();
+    return g_impl;
+}
+
+}  // namespace
+
+namespace filetypes {
+
+void UseLateIcons() {
+    if (!dynamic_cast<LateIconsFactory*>(wxMimeTypesManagerFactory::Get()))
+        wxMimeTypesManagerFactory::Set(new LateIconsFactory);
+}
+
+void LookUpIconsForExtension(const wxString& ext) {
+    if (LateIconsManagerImpl* impl = Impl()) impl->LookUpForExtension(ext);
+}
+
+void LookUpIconsForMimeType(const wxString& mimeType) {
+    if (LateIconsManagerImpl* impl = Impl()) impl->LookUpForMimeType(mimeType);
+}
+
+void LookUpIconsForFolder(const wxString& folder) {
+    LateIconsManagerImpl* impl = Impl();
+    if (!impl || folder.empty() || !wxDir::Exists(folder)) return;
+    wxDir dir(folder);
+    if (!dir.IsOpened()) return;
+    std::set<wxString> seen;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name)) {
+        const int dot = name.Find('.', true);
+        if (dot == wxNOT_FOUND) continue;
+        const wxString ext = name.Mid(dot + 1).Lower();
+        if (seen.insert(ext).second) impl->LookUpForExtension(ext);
+    }
+}
+
+}  // namespace filetypes
