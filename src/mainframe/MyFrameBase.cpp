@@ -437,9 +437,14 @@ void MyFrameBase::BuildPanes() {
             .MaximizeButton(false).CloseButton(false).MinimizeButton(false).PinButton(false);
         m_mgr->AddPane(window, info);
     };
-    auto notebook = [](wxWindow* parent, const wxSize& size, const char* name) {
+    // A book measures all its tabs again at each page added: here each one
+    // measures them once, when it has them all (at the end).
+    std::vector<wxAuiNotebook*> books;
+    auto notebook = [&books](wxWindow* parent, const wxSize& size, const char* name) {
         auto* book = new wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, size, 0);
         book->SetName(name);
+        book->SetTabCtrlHeight(1);
+        books.push_back(book);
         return book;
     };
     auto box = [](wxWindow* parent, const char* label, int orient) {
@@ -916,6 +921,8 @@ void MyFrameBase::BuildPanes() {
         m_panelLog->SetSizer(sizer);
         m_panelLog->Layout();
     }
+
+    for (wxAuiNotebook* book : books) book->SetTabCtrlHeight(-1);  // the tabs' own height
 }
 
 void MyFrameBase::BuildStatusBarAndFinish() {

@@ -354,6 +354,13 @@ TEST_F(FormFixture, NotebooksHoldTheirPagesAndShowTheFirst) {
             EXPECT_EQ(b.book->GetPage(i), b.pages[i].second);
         }
         EXPECT_EQ(b.book->GetSelection(), 0);
+        // The tabs have the height measured for all of them: measuring
+        // again changes nothing.
+        const int tabs = b.book->GetTabCtrlHeight();
+        b.book->SetTabCtrlHeight(tabs + 7);
+        b.book->SetTabCtrlHeight(-1);
+        EXPECT_EQ(b.book->GetTabCtrlHeight(), tabs);
+        EXPECT_GT(tabs, 10);
     }
     EXPECT_FALSE(form->m_panelHtml->IsEnabled());
 }
