@@ -1,9 +1,7 @@
 #include "platform/IconTheme.h"
 
-#include <dlfcn.h>
+#include "platform/ToolkitFunctions.h"
 
-// Built against the toolkit, not GTK's headers: the few GTK and GIO calls
-// are looked up in the libraries the toolkit has already loaded.
 namespace {
 
 constexpr int kLookupNoSvg = 1;  // GTK_ICON_LOOKUP_NO_SVG
@@ -23,21 +21,16 @@ struct Gtk {
     }
 };
 
-template <typename F>
-void Find(F& f, const char* name) {
-    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
 const Gtk& Functions() {
     static const Gtk gtk = [] {
         Gtk g;
-        Find(g.contentTypeFromMimeType, "g_content_type_from_mime_type");
-        Find(g.contentTypeGetIcon, "g_content_type_get_icon");
-        Find(g.free, "g_free");
-        Find(g.objectUnref, "g_object_unref");
-        Find(g.iconThemeGetDefault, "gtk_icon_theme_get_default");
-        Find(g.iconThemeLookupByGicon, "gtk_icon_theme_lookup_by_gicon");
-        Find(g.iconInfoGetFilename, "gtk_icon_info_get_filename");
+        platform::FindToolkitFunction(g.contentTypeFromMimeType, "g_content_type_from_mime_type");
+        platform::FindToolkitFunction(g.contentTypeGetIcon, "g_content_type_get_icon");
+        platform::FindToolkitFunction(g.free, "g_free");
+        platform::FindToolkitFunction(g.objectUnref, "g_object_unref");
+        platform::FindToolkitFunction(g.iconThemeGetDefault, "gtk_icon_theme_get_default");
+        platform::FindToolkitFunction(g.iconThemeLookupByGicon, "gtk_icon_theme_lookup_by_gicon");
+        platform::FindToolkitFunction(g.iconInfoGetFilename, "gtk_icon_info_get_filename");
         return g;
     }();
     return gtk;

@@ -1,13 +1,11 @@
 #include "platform/StyleTransitions.h"
 
+#include "platform/ToolkitFunctions.h"
+
 #include <wx/window.h>
 
 #include <cstring>
-#include <dlfcn.h>
 
-// The program is built against the toolkit, not against GTK's headers: the
-// few GTK calls needed here are looked up in the GTK library the toolkit
-// has already loaded.
 namespace {
 
 constexpr const char* kWidgetName = "wxqvo-no-transitions";
@@ -27,20 +25,15 @@ struct Gtk {
     }
 };
 
-template <typename F>
-void Find(F& f, const char* name) {
-    f = reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
 const Gtk& Functions() {
     static const Gtk gtk = [] {
         Gtk g;
-        Find(g.cssProviderNew, "gtk_css_provider_new");
-        Find(g.cssProviderLoadFromData, "gtk_css_provider_load_from_data");
-        Find(g.screenGetDefault, "gdk_screen_get_default");
-        Find(g.addProviderForScreen, "gtk_style_context_add_provider_for_screen");
-        Find(g.widgetSetName, "gtk_widget_set_name");
-        Find(g.widgetGetName, "gtk_widget_get_name");
+        platform::FindToolkitFunction(g.cssProviderNew, "gtk_css_provider_new");
+        platform::FindToolkitFunction(g.cssProviderLoadFromData, "gtk_css_provider_load_from_data");
+        platform::FindToolkitFunction(g.screenGetDefault, "gdk_screen_get_default");
+        platform::FindToolkitFunction(g.addProviderForScreen, "gtk_style_context_add_provider_for_screen");
+        platform::FindToolkitFunction(g.widgetSetName, "gtk_widget_set_name");
+        platform::FindToolkitFunction(g.widgetGetName, "gtk_widget_get_name");
         return g;
     }();
     return gtk;
