@@ -94,7 +94,9 @@ void LookUpIconsForFolder(const wxString& folder) {
     if (!dir.IsOpened()) return;
     std::set<wxString> seen;
     wxString name;
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+    // Folders too: telling them from files would cost a stat per name, and
+    // a folder's "extension" only looks up one icon more.
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
          more = dir.GetNext(&name)) {
         const int dot = name.Find('.', true);
         if (dot == wxNOT_FOUND) continue;

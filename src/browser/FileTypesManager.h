@@ -25,7 +25,7 @@ void UseLateIcons();
 void LookUpIconsForExtension(const wxString& ext);
 void LookUpIconsForMimeType(const wxString& mimeType);
 
-// LookUpIconsForExtension for the extension of each file in `folder`.
+// LookUpIconsForExtension for the extension of each name in `folder`.
 void LookUpIconsForFolder(const wxString& folder);
 
 }  // namespace filetypes
