@@ -9,7 +9,9 @@
 // the text for its font and colours; without own attributes each of those
 // asks the theme, walking up every parent for a background (about half a
 // millisecond a resize). The attributes set are the ones the theme gives,
-// so the box looks as before.
+// so the box looks as before. No size makes the toolkit or the drawing
+// library warn: the texts never take a width below zero, and an area with
+// nothing in it is never refreshed.
 class MetaGridManager : public wxPropertyGridManager {
 public:
     MetaGridManager(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
@@ -19,4 +21,9 @@ public:
     // wxPG_DESCRIPTION).
     wxStaticText* DescriptionCaption() const { return m_pTxtHelpCaption; }
     wxStaticText* DescriptionContent() const { return m_pTxtHelpContent; }
+
+    // As the manager's, but a rectangle with nothing in it (which the
+    // manager asks for when squeezed below its description box) is not
+    // passed on: the drawing library complains about each one.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 };

@@ -14,6 +14,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <cstdio>
+#include <unistd.h>
+
 using metatest::Answer;
 
 namespace {
@@ -307,6 +310,68 @@ TEST(MetaGridManagerTest, TheDescriptionBoxLooksAsAPlainGridsAndDescribesTheSele
     EXPECT_EQ(meta->DescriptionCaption()->GetLabel(), "Make");
     EXPECT_EQ(meta->DescriptionContent()->GetLabel(), "Who made the camera");
     EXPECT_TRUE(meta->DescriptionContent()->IsShown());
+    frame->Destroy();
+    testsupport::PumpEvents(20);
+}
+
+namespace {
+// What the program writes to its standard error while it lives: the
+// toolkit's warnings and the drawing library's complaints go there.
+class CapturedStderr {
+public:
+    CapturedStderr() : m_file(std::tmpfile()) {
+        fflush(stderr);
+        m_saved = dup(2);
+        if (m_file && m_saved >= 0) dup2(fileno(m_file), 2);
+    }
+    ~CapturedStderr() { Restore(); }
+    // Ends the capture (once) and returns what was written.
+    std::string Text() {
+        Restore();
+        std::string text;
+        if (!m_file) return text;
+        rewind(m_file);
+        char buf[4096];
+        for (size_t n; (n = fread(buf, 1, sizeof buf, m_file)) > 0;) text.append(buf, n);
+        return text;
+    }
+
+private:
+    void Restore() {
+        if (m_saved < 0) return;
+        fflush(stderr);
+        dup2(m_saved, 2);
+        close(m_saved);
+        m_saved = -1;
+    }
+    FILE* m_file;
+    int m_saved = -1;
+};
+}  // namespace
+
+// Made, squeezed to nothing and then given room, as the window's build and
+// a user's drag do: no size makes the toolkit warn or the drawing library
+// complain, and the box is laid out for the room it gets at the end.
+TEST(MetaGridManagerTest, NoSizeIsTooNarrowForTheDescriptionBox) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grids", wxPoint(0, 0), wxSize(800, 500));
+    frame->Show();
+    const long style = wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED;
+    const auto squeeze = [](wxWindow* grid) {
+        for (const wxSize& size : {wxSize(3, 200), wxSize(0, 0), wxSize(4, 4), wxSize(300, 300)}) {
+            grid->SetSize(size);
+            testsupport::PumpEvents(5);
+        }
+    };
+    {
+        CapturedStderr err;
+        squeeze(new wxPropertyGridManager(frame, wxID_ANY, wxDefaultPosition, wxSize(100, 100), style));
+        EXPECT_NE(err.Text(), "") << "the plain grid no longer shows the fault: the capture checks nothing";
+    }
+    CapturedStderr err;
+    auto* meta = new MetaGridManager(frame, wxID_ANY, wxDefaultPosition, wxSize(100, 100), style, "grid");
+    squeeze(meta);
+    EXPECT_EQ(err.Text(), "");
+    EXPECT_EQ(meta->DescriptionCaption()->GetSize().x, meta->GetClientSize().x - 6);  // as the manager lays it out
     frame->Destroy();
     testsupport::PumpEvents(20);
 }
