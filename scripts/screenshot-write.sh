@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 out="$(realpath -m "${1:-shots}")"
 mkdir -p -- "$out"
 work="$(mktemp -d)"
-trap 'kill "${prog:-0}" "${xvfb:-0}" 2>/dev/null || true; rm -rf -- "$work"' EXIT
+# The program writes its files as it ends: gone before its folder is removed.
+trap 'kill "${prog:-0}" "${xvfb:-0}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf -- "$work"' EXIT
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" TMPDIR="$work/tmp"
 mkdir -p "$HOME" "$TMPDIR"
 disp=":$((90 + RANDOM % 100))"
@@ -55,4 +56,4 @@ xdotool mouseup 1
 sleep 1
 import -window root "$out/01-opened.png"
 echo "$win" > "$out/window-id"; echo "$disp" > "$out/display"
-[ -n "${KEEP_RUNNING:-}" ] && wait "$prog"
+if [ -n "${KEEP_RUNNING:-}" ]; then wait "$prog"; fi
