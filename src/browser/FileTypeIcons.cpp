@@ -23,24 +23,25 @@ bool StockIcon(int kind, wxIcon& icon) {
         return false;
     return true;
 }
+
+// The icon of the file type of the extension `ext`, when the type database
+// knows one that loads.
+bool TypeIcon(const wxString& ext, wxIcon& icon) {
+    if (ext.empty() || !filetypes::LookUpIconsForExtension(ext)) return false;
+    wxLogNull quiet;  // the type database reports broken entries on its own
+    std::unique_ptr<wxFileType> ft(wxTheMimeTypesManager->GetFileTypeFromExtension(ext));
+    wxIconLocation loc;
+    if (!ft || !ft->GetIcon(&loc) || !loc.IsOk()) return false;
+    wxIcon found(loc);
+    if (!found.IsOk()) return false;
+    icon = found;
+    return true;
+}
 }  // namespace
 
 bool GetFileTypeIcon(const wxString& name, wxIcon& icon, int kind) {
     if (kind != FILE_ATTRIBUTE_NORMAL && kind != FILE_ATTRIBUTE_DIRECTORY) return false;
-    const wxString ext = fileslist::NameExtension(name);
-    if (kind == FILE_ATTRIBUTE_NORMAL && !ext.empty()) {
-        filetypes::LookUpIconsForExtension(ext);
-        wxLogNull quiet;  // the type database reports broken entries on its own
-        std::unique_ptr<wxFileType> ft(wxTheMimeTypesManager->GetFileTypeFromExtension(ext));
-        wxIconLocation loc;
-        if (ft && ft->GetIcon(&loc) && loc.IsOk()) {
-            wxIcon found(loc);
-            if (found.IsOk()) {
-                icon = found;
-                return true;
-            }
-        }
-    }
+    if (kind == FILE_ATTRIBUTE_NORMAL && TypeIcon(fileslist::NameExtension(name), icon)) return true;
     // No usable system icon: the stock one, so every row shows what it is.
     return StockIcon(kind, icon);
 }
@@ -50,23 +51,41 @@ void FileIconCache::SetImageList(wxImageList* list) {
     m_list = list;
 }
 
-int FileIconCache::IndexFor(const wxString& name, int kind) {
-    if (!m_list) return -1;
-    const wxString key = (kind == FILE_ATTRIBUTE_DIRECTORY ? wxString("d:")
-                                                           : "f:" + fileslist::NameExtension(name).Lower());
-    const auto it = m_index.find(key);
-    if (it != m_index.end() && it->second < m_list->GetImageCount()) return it->second;
+int FileIconCache::Add(const wxIcon& icon) {
+    if (!icon.IsOk()) return -1;
+    int w = 16, h = 16;
+    m_list->GetSize(0, w, h);
+    wxBitmap bmp;
+    bmp.CopyFromIcon(icon);
+    if (bmp.IsOk() && (bmp.GetWidth() != w || bmp.GetHeight() != h))
+        bmp = wxBitmap(bmp.ConvertToImage().Scale(w, h, wxIMAGE_QUALITY_HIGH));
+    return bmp.IsOk() ? m_list->Add(bmp) : -1;
+}
 
-    int index = -1;
+int FileIconCache::Cached(const wxString& key) const {
+    const auto it = m_index.find(key);
+    return it != m_index.end() && it->second < m_list->GetImageCount() ? it->second : -2;
+}
+
+int FileIconCache::IndexFor(const wxString& name, int kind) {
+    if (!m_list || (kind != FILE_ATTRIBUTE_NORMAL && kind != FILE_ATTRIBUTE_DIRECTORY)) return -1;
+    const wxString ext = kind == FILE_ATTRIBUTE_NORMAL ? fileslist::NameExtension(name).Lower() : wxString();
+    const wxString key = kind == FILE_ATTRIBUTE_DIRECTORY ? wxString("d:") : "f:" + ext;
+    int index = Cached(key);
+    if (index != -2) return index;
+
     wxIcon icon;
-    if (GetFileTypeIcon(name, icon, kind) && icon.IsOk()) {
-        int w = 16, h = 16;
-        m_list->GetSize(0, w, h);
-        wxBitmap bmp;
-        bmp.CopyFromIcon(icon);
-        if (bmp.IsOk() && (bmp.GetWidth() != w || bmp.GetHeight() != h))
-            bmp = wxBitmap(bmp.ConvertToImage().Scale(w, h, wxIMAGE_QUALITY_HIGH));
-        if (bmp.IsOk()) index = m_list->Add(bmp);
+    if (kind == FILE_ATTRIBUTE_NORMAL && TypeIcon(ext, icon)) {
+        index = Add(icon);
+    } else {
+        // Every extension without a type of its own shares the one stock
+        // image: a folder of numbered files has as many extensions as files.
+        const wxString stock = kind == FILE_ATTRIBUTE_DIRECTORY ? wxString("s:d") : wxString("s:f");
+        index = Cached(stock);
+        if (index == -2) {
+            index = StockIcon(kind, icon) ? Add(icon) : -1;
+            m_index[stock] = index;
+        }
     }
     m_index[key] = index;
     return index;

@@ -22,7 +22,8 @@ enum : int {
 bool GetFileTypeIcon(const wxString& name, wxIcon& icon, int kind);
 
 // Hands out image-list indexes for row icons, adding each extension's icon
-// (and the folder icon) to the image list once; the images already in the
+// (and the folder icon) to the image list once, and the stock file icon
+// once for all extensions without a type icon; the images already in the
 // list (the sort arrows) keep their indexes.
 class FileIconCache {
 public:
@@ -34,6 +35,10 @@ public:
     int IndexFor(const wxString& name, int kind);
 
 private:
+    int Add(const wxIcon& icon);            // its index in the list, or -1
+    int Cached(const wxString& key) const;  // -2 when not handed out
     wxImageList* m_list;
-    std::map<wxString, int> m_index;  // key: "d:" or "f:" + lower-case extension
+    // key: "d:" or "f:" + lower-case extension, and "s:d", "s:f" for the
+    // stock images
+    std::map<wxString, int> m_index;
 };

@@ -9,6 +9,8 @@
 #include <wx/tokenzr.h>
 
 #include <set>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -24,17 +26,15 @@ public:
         if (g_impl == this) g_impl = nullptr;
     }
 
-    void LookUpForExtension(const wxString& ext) {
-        if (ext.empty()) return;
+    // False when no type has the extension.
+    bool LookUpForExtension(const wxString& ext) {
+        if (ext.empty()) return false;
         InitIfNeeded();
-        for (size_t n = 0; n < m_aExtensions.GetCount(); ++n) {
-            wxStringTokenizer tk(m_aExtensions[n], ' ');
-            while (tk.HasMoreTokens())
-                if (tk.GetNextToken().IsSameAs(ext, false)) {  // as the manager matches them
-                    LookUp(n);
-                    break;
-                }
-        }
+        if (m_byExtension.empty()) IndexExtensions();
+        const auto it = m_byExtension.find(ext.Lower());  // the manager ignores case too
+        if (it == m_byExtension.end()) return false;
+        for (size_t n : it->second) LookUp(n);
+        return true;
     }
 
     void LookUpForMimeType(const wxString& mimeType) {
@@ -51,12 +51,25 @@ protected:
     wxString GetIconFromMimeType(const wxString&) override { return wxString(); }
 
 private:
+    // A folder of numbered files has as many extensions as files: each is
+    // found at once, not by reading every type's extensions again.
+    void IndexExtensions() {
+        for (size_t n = 0; n < m_aExtensions.GetCount(); ++n) {
+            wxStringTokenizer tk(m_aExtensions[n], ' ');
+            while (tk.HasMoreTokens()) {
+                std::vector<size_t>& types = m_byExtension[tk.GetNextToken().Lower()];
+                if (types.empty() || types.back() != n) types.push_back(n);
+            }
+        }
+    }
+
     void LookUp(size_t n) {
         if (!m_looked.insert(m_aTypes[n]).second || !m_aIcons[n].empty()) return;
         m_aIcons[n] = platform::MimeTypeIconFile(m_aTypes[n], filetypes::kIconPx);
     }
 
     std::set<wxString> m_looked;  // types whose icon was asked for
+    std::unordered_map<wxString, std::vector<size_t>> m_byExtension;  // lower case
 };
 
 class LateIconsFactory : public wxMimeTypesManagerFactory {
@@ -79,8 +92,9 @@ void UseLateIcons() {
         wxMimeTypesManagerFactory::Set(new LateIconsFactory);
 }
 
-void LookUpIconsForExtension(const wxString& ext) {
-    if (LateIconsManagerImpl* impl = Impl()) impl->LookUpForExtension(ext);
+bool LookUpIconsForExtension(const wxString& ext) {
+    LateIconsManagerImpl* impl = Impl();
+    return !impl || impl->LookUpForExtension(ext);
 }
 
 void LookUpIconsForMimeType(const wxString& mimeType) {

@@ -22,7 +22,9 @@ void UseLateIcons();
 // unless that type's icon was looked up before. The toolkit's file types
 // answer with these icons from then on. Waits for a preload's read; does
 // nothing when UseLateIcons did not install the manager. Main thread only.
-void LookUpIconsForExtension(const wxString& ext);
+// LookUpIconsForExtension returns false when the database has no type of
+// that extension (true when it cannot tell: another manager).
+bool LookUpIconsForExtension(const wxString& ext);
 void LookUpIconsForMimeType(const wxString& mimeType);
 
 // LookUpIconsForExtension for the extension of each name in `folder`.

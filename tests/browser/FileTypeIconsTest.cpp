@@ -116,3 +116,29 @@ TEST(FileTypeIcons, TheFolderTreeShowsEachTypesIcon) {
     EXPECT_TRUE(SamePixels(t->GetImageList()->GetBitmap(t->GetItemImage(inner)), theme));
     frame->Destroy();
 }
+
+// A folder of numbered files has as many extensions as files: those without
+// a type share the one stock image instead of adding one image each.
+TEST(FileTypeIcons, ExtensionsWithoutATypeShareOneStockImage) {
+    {
+        FileTypesPreload preload;
+    }
+    wxImageList list(filetypes::kIconPx, filetypes::kIconPx, true, 1);
+    FileIconCache cache(&list);
+    const int first = cache.IndexFor("scan.00001", FILE_ATTRIBUTE_NORMAL);
+    ASSERT_GE(first, 0);
+    for (int i = 2; i <= 500; ++i)
+        EXPECT_EQ(cache.IndexFor(wxString::Format("scan.%05d", i), FILE_ATTRIBUTE_NORMAL), first) << i;
+    EXPECT_EQ(cache.IndexFor("README", FILE_ATTRIBUTE_NORMAL), first);
+    EXPECT_EQ(list.GetImageCount(), 1);
+
+    wxIcon stock;
+    ASSERT_TRUE(GetFileTypeIcon("scan.00001", stock, FILE_ATTRIBUTE_NORMAL));
+    wxBitmap bmp;
+    bmp.CopyFromIcon(stock);
+    EXPECT_TRUE(SamePixels(list.GetBitmap(first), bmp));
+    // A known type still has its own image, and a folder the folder icon.
+    EXPECT_NE(cache.IndexFor("a.jpg", FILE_ATTRIBUTE_NORMAL), first);
+    EXPECT_NE(cache.IndexFor("sub", FILE_ATTRIBUTE_DIRECTORY), first);
+    EXPECT_EQ(list.GetImageCount(), 3);
+}
