@@ -62,18 +62,19 @@ int FileIconCache::Add(const wxIcon& icon) {
     return bmp.IsOk() ? m_list->Add(bmp) : -1;
 }
 
-int FileIconCache::Cached(const wxString& key) const {
+std::optional<int> FileIconCache::Cached(const wxString& key) const {
     const auto it = m_index.find(key);
-    return it != m_index.end() && it->second < m_list->GetImageCount() ? it->second : -2;
+    if (it == m_index.end() || it->second >= m_list->GetImageCount()) return std::nullopt;
+    return it->second;
 }
 
 int FileIconCache::IndexFor(const wxString& name, int kind) {
     if (!m_list || (kind != FILE_ATTRIBUTE_NORMAL && kind != FILE_ATTRIBUTE_DIRECTORY)) return -1;
     const wxString ext = kind == FILE_ATTRIBUTE_NORMAL ? fileslist::NameExtension(name).Lower() : wxString();
     const wxString key = kind == FILE_ATTRIBUTE_DIRECTORY ? wxString("d:") : "f:" + ext;
-    int index = Cached(key);
-    if (index != -2) return index;
+    if (const std::optional<int> cached = Cached(key)) return *cached;
 
+    int index = -1;
     wxIcon icon;
     if (kind == FILE_ATTRIBUTE_NORMAL && TypeIcon(ext, icon)) {
         index = Add(icon);
@@ -81,8 +82,9 @@ int FileIconCache::IndexFor(const wxString& name, int kind) {
         // Every extension without a type of its own shares the one stock
         // image: a folder of numbered files has as many extensions as files.
         const wxString stock = kind == FILE_ATTRIBUTE_DIRECTORY ? wxString("s:d") : wxString("s:f");
-        index = Cached(stock);
-        if (index == -2) {
+        if (const std::optional<int> cached = Cached(stock)) {
+            index = *cached;
+        } else {
             index = StockIcon(kind, icon) ? Add(icon) : -1;
             m_index[stock] = index;
         }

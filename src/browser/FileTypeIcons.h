@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 #include <map>
+#include <optional>
 
 class wxImageList;
 
@@ -36,7 +37,7 @@ public:
 
 private:
     int Add(const wxIcon& icon);            // its index in the list, or -1
-    int Cached(const wxString& key) const;  // -2 when not handed out
+    std::optional<int> Cached(const wxString& key) const;  // none when not handed out
     wxImageList* m_list;
     // key: "d:" or "f:" + lower-case extension, and "s:d", "s:f" for the
     // stock images

@@ -1,6 +1,7 @@
 #include "browser/FileTypesManager.h"
 
 #include "browser/FileTypesPreload.h"
+#include "browser/FilesListing.h"
 #include "platform/IconTheme.h"
 
 #include <wx/dir.h>
@@ -112,10 +113,8 @@ void LookUpIconsForFolder(const wxString& folder) {
     // a folder's "extension" only looks up one icon more.
     for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
          more = dir.GetNext(&name)) {
-        const int dot = name.Find('.', true);
-        if (dot == wxNOT_FOUND) continue;
-        const wxString ext = name.Mid(dot + 1).Lower();
-        if (seen.insert(ext).second) impl->LookUpForExtension(ext);
+        const wxString ext = fileslist::NameExtension(name).Lower();
+        if (!ext.empty() && seen.insert(ext).second) impl->LookUpForExtension(ext);
     }
 }
 
