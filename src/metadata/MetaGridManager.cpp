@@ -38,7 +38,6 @@ MetaGridManager::MetaGridManager(wxWindow* parent, wxWindowID id, const wxPoint&
     // no background of their own, showed through.
     const wxColour background = GetBackgroundColour();
     for (wxStaticText* text : {m_pTxtHelpCaption, m_pTxtHelpContent}) {
-        if (!text) continue;
         text->SetFont(text->GetFont());
         text->SetForegroundColour(text->GetForegroundColour());
         text->SetBackgroundColour(background);
