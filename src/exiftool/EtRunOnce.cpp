@@ -224,6 +224,12 @@ bool EtRunFailed(const EtRunResult& r) {
     return false;
 }
 
+wxString EtReportLine(const wxString& what, const wxString& line) {
+    wxString rest;
+    if (line.StartsWith("Warning: ", &rest)) return what + " warning: " + rest;
+    return what + " error: " + line;
+}
+
 bool EtProbeVersion(const wxString& exe, wxString* version, wxString* packager, wxString* error,
                     const wxString& defaultPackager, bool* noAnswerOut) {
     if (noAnswerOut) *noAnswerOut = false;

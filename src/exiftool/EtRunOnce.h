@@ -80,6 +80,11 @@ void EtDropVersionProbe();
 // or wrote a line beginning with "Error" to standard error.
 bool EtRunFailed(const EtRunResult& r);
 
+// A standard-error line of a run that changes a file, as the log shows it:
+// ExifTool's "Warning: TEXT" as "WHAT warning: TEXT", any other line as
+// "WHAT error: LINE" ("Write", "Delete").
+wxString EtReportLine(const wxString& what, const wxString& line);
+
 // The version probe's two runs over an ExifTool at `exe`, each with the
 // probe time-out and cancel check: its "-ver" line and the packager text
 // (after the first ":" of "-legalcopyright exe", trimmed; `defaultPackager`

@@ -53,5 +53,12 @@ std::vector<wxString> CleanupArgs(const CleanupTicks& ticked, bool noBackup, boo
         if (b.coveredBy != b.box && ticked[b.coveredBy]) continue;
         args.push_back(b.arg);
     }
+    // The IPTC block lives inside the Photoshop segment: deleting that
+    // segment alone would take the IPTC data with it, so the same run copies
+    // the file's own IPTC back in. Its character set is named on its own:
+    // "All" leaves it out, and without it the texts would be re-encoded.
+    if (ticked[kPhotoshopAll] && !ticked[kIptcAll]) {
+        for (const char* a : {"-tagsFromFile", "@", "-IPTC:All", "-IPTC:CodedCharacterSet"}) args.push_back(a);
+    }
     return args;
 }

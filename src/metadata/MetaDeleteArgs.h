@@ -41,5 +41,8 @@ std::vector<CleanupBox> CleanupBoxesSetBy(CleanupBox box);
 // "-preserve" when asked for; then "-ALL=" alone when "Remove ALL metadata"
 // is ticked; otherwise, for each ticked box in page order, its group's
 // deletion, where a ticked "Remove all Exif data" or "Remove all XMP data"
-// stands for the boxes under it.
+// stands for the boxes under it. A ticked "Photoshop:All" without
+// "IPTC:All" ends the list with a copy of the file's own IPTC back into it
+// ("-tagsFromFile @ -IPTC:All -IPTC:CodedCharacterSet"), so that only the
+// Photoshop tags go.
 std::vector<wxString> CleanupArgs(const CleanupTicks& ticked, bool noBackup, bool keepModDate);

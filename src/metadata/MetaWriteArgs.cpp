@@ -1,6 +1,7 @@
 #include "metadata/MetaWriteArgs.h"
 
 #include "exiftool/EtArgs.h"
+#include "exiftool/EtTagNames.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/manager.h>
@@ -10,11 +11,6 @@ namespace {
 
 // Where a row keeps the value of the last fill.
 const char kFilledAttr[] = "wxQvFilledValue";
-
-bool IsTagChar(wxUniChar c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == ':' || c == '-';
-}
 
 // Appends the encoded line of `arg`; false when it cannot be sent unchanged.
 bool AppendLine(std::string& out, const wxString& arg) {
@@ -34,23 +30,37 @@ bool IsTreeEntry(const WorkspaceEntry& e) {
     return e.m_sEntryTypeString.m_wsName.Lower() == "bag" && e.m_sListOrTree.m_wsName == "T";
 }
 
-}  // namespace
+bool IsLangAltEntry(const WorkspaceEntry& e) { return e.m_sEntryTypeString.m_wsName.Lower() == "langalt"; }
 
-bool WsIsWritableTagName(const wxString& name) {
-    // A leading "-" or ":" would make "--NAME" or "-:NAME", which ExifTool
-    // reads as something else than an assignment.
-    if (name.empty() || name[0] == '-' || name[0] == ':') return false;
-    for (wxUniChar c : name)
-        if (!IsTagChar(c)) return false;
-    return true;
+// True when the tag part of `name` already names a language ("Title-de").
+bool NamesLanguage(const wxString& name) {
+    const wxString tag = name.AfterLast(':');
+    for (size_t dash = tag.find('-', 1); dash != wxString::npos; dash = tag.find('-', dash + 1))
+        if (EtIsLanguageCode(tag.Mid(dash + 1))) return true;
+    return false;
 }
 
-WsArgFile WsBuildWriteArgFile(const std::vector<WsWriteRow>& rows, const WsWriteOptions& options) {
+// The note for a name that the write may not send, empty when it may.
+wxString TagRefusal(const EtWritableTags& writable, const wxString& row, const wxString& tag) {
+    switch (writable.Check(tag)) {
+        case EtTagCheck::Ok: return wxString();
+        case EtTagCheck::BadShape: return wxString::Format(_("Not written: '%s' is no tag name"), row);
+        case EtTagCheck::Wide:
+            return wxString::Format(_("Not written: '%s' names a whole group or every tag, not one tag"), row);
+        case EtTagCheck::NotWritable: break;
+    }
+    return wxString::Format(_("Not written: '%s' is no tag that ExifTool can write"), row);
+}
+
+}  // namespace
+
+WsArgFile WsBuildWriteArgFile(const std::vector<WsWriteRow>& rows, const WsWriteOptions& options,
+                              const EtWritableTags& writable) {
     WsArgFile file;
     std::string values;
     for (const WsWriteRow& row : rows) {
         if (!row.changed) continue;
-        if (row.composed) {
+        if (row.composed && !row.langVariant) {
             file.notes.Add(wxString::Format(_("Not written: '%s' is shown as a tree"), row.name));
             continue;
         }
@@ -58,8 +68,12 @@ WsArgFile WsBuildWriteArgFile(const std::vector<WsWriteRow>& rows, const WsWrite
             file.notes.Add(wxString::Format(_("Not written: '%s' is not editable"), row.name));
             continue;
         }
-        if (!WsIsWritableTagName(row.name)) {
-            file.notes.Add(wxString::Format(_("Not written: '%s' is no tag name"), row.name));
+        // The default language alone: a plain "-Title=" would drop every
+        // other language of the tag.
+        const wxString tag = row.langAlt && !NamesLanguage(row.name) ? row.name + "-x-default" : row.name;
+        const wxString refusal = TagRefusal(writable, row.name, tag);
+        if (!refusal.empty()) {
+            file.notes.Add(refusal);
             continue;
         }
         wxArrayString assignments;
@@ -80,7 +94,7 @@ WsArgFile WsBuildWriteArgFile(const std::vector<WsWriteRow>& rows, const WsWrite
         }
         std::string lines;
         bool ok = true;
-        for (const wxString& value : assignments) ok = ok && AppendLine(lines, "-" + row.name + "=" + value);
+        for (const wxString& value : assignments) ok = ok && AppendLine(lines, "-" + tag + "=" + value);
         if (!ok) {
             file.notes.Add(wxString::Format(
                 _("Not written: the value of '%s' cannot be passed to ExifTool unchanged"), row.name));
@@ -128,6 +142,17 @@ std::vector<WsWriteRow> WsCollectWriteRows(wxPropertyGridPage* page, const Works
         row.composed = !topRow || p->HasFlag(wxPG_PROP_COMPOSED_VALUE) ||
                        (entry && IsTreeEntry(*entry));
         row.editable = entry && entry->m_bEditable;
+        row.langAlt = entry && IsLangAltEntry(*entry);
+        if (!topRow && parent->GetParent() && (parent->GetParent()->IsRoot() || parent->GetParent()->IsCategory())) {
+            // A language row under a language-alternative row: "Title-de" under "Title".
+            const WorkspaceEntry* parentEntry = FirstEntryNamed(list, parent->GetLabel());
+            const wxString prefix = parent->GetLabel() + "-";
+            if (parentEntry && IsLangAltEntry(*parentEntry) && row.name.StartsWith(prefix) &&
+                EtIsLanguageCode(row.name.Mid(prefix.length()))) {
+                row.langVariant = true;
+                row.editable = parentEntry->m_bEditable;
+            }
+        }
 
         const wxVariant value = p->GetValue();
         const wxVariant filled = p->GetAttribute(kFilledAttr);

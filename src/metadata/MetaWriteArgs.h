@@ -5,6 +5,8 @@
 
 #include "workspace/WorkspaceEntry.h"
 
+class EtWritableTags;
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -22,6 +24,8 @@ struct WsWriteRow {
     bool changed = false;   // differs from what the last fill (or reset) put in
     bool composed = false;  // a tree row, or a row under another row
     bool editable = false;  // an entry of this DisplayName exists and is Editable
+    bool langAlt = false;   // the default-language row of a language-alternative entry
+    bool langVariant = false;  // a row under such an entry for one other language ("Title-de")
 };
 
 // The option lines of the file.
@@ -40,22 +44,23 @@ struct WsArgFile {
     wxArrayString notes;
 };
 
-// A name ExifTool takes as a tag name and nothing else: [A-Za-z0-9_:-]+,
-// not beginning with "-" or ":".
-bool WsIsWritableTagName(const wxString& name);
-
 // Builds the file from the page's rows, in their order. Only rows the user
 // changed, of Editable entries, that are neither tree rows nor rows under
-// another row, give lines: a text row one "-NAME=TEXT" line when the text
-// is not empty, a list row named exactly "PersonInImage" one line per item
-// that is not empty, as it stands (the fill gives the image's items
-// exactly). Every line is encoded by EtEncodeArgFileLine, so no
-// value can become a second argument; a row with a bad tag name or a value
-// that cannot be sent unchanged is left out with a note. The option lines
+// another row (but for the language rows of a language-alternative entry),
+// give lines: a text row one "-NAME=TEXT" line when the text is not empty,
+// a list row named exactly "PersonInImage" one line per item that is not
+// empty, as it stands (the fill gives the image's items exactly). NAME must
+// be one tag that `writable` accepts (no group-wide or every-tag name, no
+// option word). The default-language row of a language-alternative entry
+// is written as "NAME-x-default", which keeps the other languages; a
+// language row as its own label ("Title-de"). Every line is encoded by
+// EtEncodeArgFileLine, so no value can become a second argument; a row that
+// cannot be written as asked is left out with a note. The option lines
 // ("-overwrite_original", "-preserve", "-sep" and the separator) come
 // first and only together with at least one value line; an empty separator
 // (or one that cannot be sent unchanged) leaves "-sep" out.
-WsArgFile WsBuildWriteArgFile(const std::vector<WsWriteRow>& rows, const WsWriteOptions& options);
+WsArgFile WsBuildWriteArgFile(const std::vector<WsWriteRow>& rows, const WsWriteOptions& options,
+                              const EtWritableTags& writable);
 
 // Notes in every row of `page` (children and hidden rows included) the value
 // it holds now, as what the fill put in. Call it after every fill and reset.

@@ -3,6 +3,7 @@
 #include "core/IniPrefs.h"
 #include "exiftool/EtArgs.h"
 #include "exiftool/EtRunOnce.h"
+#include "exiftool/EtWritableTags.h"
 #include "exiftool/wxQvoEtFrame.h"
 #include "mainframe/MyFrame.h"
 #include "platform/ReplaceFile.h"
@@ -66,16 +67,26 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
     options.keepModDate = Checked(m_menuItemKeepModDate);
     // The separator the page was split at (the query joined lists with it).
     options.separator = MetaPagePrefsFromIni().listSeparators;
-    const WsArgFile args = WsBuildWriteArgFile(WsCollectWriteRows(page, g_workspaceEntries), options);
+    // Only names ExifTool lists as writable tags go out.
+    wxString listError;
+    const EtWritableTags* writable = EtWritableTagsOf(Pref(IE_EXIFTOOL_PATH).dataCurrent.wsVal, &listError);
+    if (!writable) {
+        ReportChangeFailure(wxString::Format(_("Nothing was written to %s:"), image) + "\n" + listError);
+        return;
+    }
+    const WsArgFile args = WsBuildWriteArgFile(WsCollectWriteRows(page, g_workspaceEntries), options, *writable);
     if (args.valueLines == 0) {
         for (const wxString& note : args.notes) wxLogMessage("%s", note);
-        wxLogMessage("%s", _("Nothing to write: no value of the Workspace page was changed."));
-        if (m_statusBar) m_statusBar->SetStatusText(_("Nothing to write: no value was changed."), 0);
-        if (!args.notes.empty()) {
-            wxString text = _("Nothing was written:");
-            for (const wxString& note : args.notes) text += "\n" + note;
-            ReportChangeFailure(text);
+        if (args.notes.empty()) {
+            wxLogMessage("%s", _("Nothing to write: no value of the Workspace page was changed."));
+            if (m_statusBar) m_statusBar->SetStatusText(_("Nothing to write: no value was changed."), 0);
+            return;
         }
+        // Rows were changed, but none of them can be written.
+        wxString text = _("Nothing was written:");
+        for (const wxString& note : args.notes) text += "\n" + note;
+        if (m_statusBar) m_statusBar->SetStatusText(_("Nothing was written."), 0);
+        ReportChangeFailure(text);
         return;
     }
 
@@ -103,7 +114,7 @@ void MyFrame::OnWsWriteMetadataToFile(wxCommandEvent& /*event*/) {
 
     // Logged after the reselect, which empties the log pane.
     wxArrayString report = args.notes;
-    for (const wxString& line : err) report.Add("Write error: " + line);
+    for (const wxString& line : err) report.Add(EtReportLine("Write", line));
     m_textCtrlEtOutput->Clear();
     if (code != -1) {
         ShowExiftoolOutput(command, out, _("Output"), m_textCtrlEtOutput);

@@ -60,7 +60,7 @@ void MyFrame::OnCleanUpExecute(wxCommandEvent& /*event*/) {
         if (box) box->SetValue(false);
 
     wxArrayString report;
-    for (const wxString& line : result.err) report.Add("Delete error: " + line);
+    for (const wxString& line : result.err) report.Add(EtReportLine("Delete", line));
     RestoreRunReport(report, output);
     if (readOnly) {
         ReportChangeFailure(wxString::Format(_("%s is read-only: nothing was deleted."), image));

@@ -1,16 +1,8 @@
 #include "workspace/WsEditLogic.h"
 
+#include "exiftool/EtTagNames.h"
+
 #include <wx/intl.h>
-
-namespace {
-
-bool IsTagChar(wxUniChar c) {
-    const wxUint32 v = c.GetValue();
-    return (v >= 'a' && v <= 'z') || (v >= 'A' && v <= 'Z') || (v >= '0' && v <= '9') || v == '_' ||
-           v == '-';
-}
-
-}  // namespace
 
 int WsTypeIndexOf(const wxString& type) {
     const auto& names = WsDefaultTypeNames();
@@ -102,21 +94,7 @@ wxString WsMapPastedType(const wxString& type, const wxString& flags) {
     return type;
 }
 
-bool WsIsValidTagName(const wxString& name) {
-    if (name.empty()) return false;
-    std::size_t partLen = 0;
-    for (wxUniChar c : name) {
-        if (c == ':') {
-            if (!partLen) return false;
-            partLen = 0;
-        } else if (IsTagChar(c) && (partLen || (c != '-' && c != '_'))) {
-            ++partLen;
-        } else {
-            return false;
-        }
-    }
-    return partLen > 0;
-}
+bool WsIsValidTagName(const wxString& name) { return EtIsTagNameShape(name); }
 
 wxString WsQueryTagName(const wxString& query) {
     const std::size_t colon = query.find(':');

@@ -6,6 +6,7 @@
 // never emptied for failing a decoding step.
 #include "workspace/wxQvWsPropGrid.h"
 
+#include "exiftool/EtTagNames.h"
 #include "metadata/MetaAnswerLines.h"
 #include "platform/MessageBox.h"
 
@@ -75,22 +76,6 @@ void CollectDescendants(wxPGProperty* p, std::vector<wxPGProperty*>& out) {
     }
 }
 
-// "x-default", or two or three small letters followed by any number of
-// "-" and two to eight letters or digits ("de", "en-US", "zh-Hant-TW").
-bool IsLanguageCode(const wxString& code) {
-    if (code == "x-default") return true;
-    const wxArrayString parts = wxSplit(code, '-', '\0');
-    if (parts.empty() || parts[0].length() < 2 || parts[0].length() > 3) return false;
-    for (wxUniChar c : parts[0])
-        if (c < 'a' || c > 'z') return false;
-    for (size_t i = 1; i < parts.size(); ++i) {
-        if (parts[i].length() < 2 || parts[i].length() > 8) return false;
-        for (wxUniChar c : parts[i])
-            if (!wxIsalnum(c) || c > 127) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 WsTagLine WsSplitTagLine(const wxString& line) {
@@ -105,7 +90,7 @@ WsTagLine WsSplitTagLine(const wxString& line) {
     // is "By-line" in German.
     for (size_t dash = t.tag.find('-', 1); dash != wxString::npos; dash = t.tag.find('-', dash + 1)) {
         const wxString code = t.tag.Mid(dash + 1);
-        if (IsLanguageCode(code)) {
+        if (EtIsLanguageCode(code)) {
             t.baseTag = t.tag.Left(dash);
             t.langCode = code;
             break;

@@ -109,6 +109,36 @@ std::set<std::string> Groups(const wxString& path) {
     return groups;
 }
 
+// The image's pixels, as ImageMagick's signature of them.
+std::string Pixels(const wxString& path) {
+    testsupport::RunResult r = testsupport::Run({"/usr/bin/identify", "-format", "%#", path});
+    return r.out.empty() ? std::string() : r.out[0].utf8_string();
+}
+
+// The tags of the file outside the groups `gone`, without what ExifTool
+// works out from the others or from the file itself.
+std::map<std::string, std::string> TagsBut(const wxString& path, const std::set<std::string>& gone) {
+    std::map<std::string, std::string> kept;
+    for (const auto& [key, value] : Tags(path)) {
+        const std::string g = key.substr(0, key.find(':'));
+            // Where a block sits in the file is no metadata of its own.
+        const bool offset = key.size() > 6 && (key.rfind("Offset") == key.size() - 6 ||
+                                               key.rfind("Offsets") == key.size() - 7);
+        if (!gone.count(g) && g != "File" && g != "ExifTool" && g != "Composite" && !offset) kept[key] = value;
+    }
+    return kept;
+}
+
+// The keys in which two tag maps differ, for a failure's message.
+std::string Differences(const std::map<std::string, std::string>& a, const std::map<std::string, std::string>& b) {
+    std::string d;
+    for (const auto& [k, v] : a)
+        if (!b.count(k) || b.at(k) != v) d += " -" + k + "=" + v.substr(0, 60);
+    for (const auto& [k, v] : b)
+        if (!a.count(k) || a.at(k) != v) d += " +" + k + "=" + v.substr(0, 60);
+    return d;
+}
+
 // An editable entry whose tag name is its display name.
 WorkspaceEntry Entry(const wxString& name, const wxString& group, const wxString& type,
                      const wxString& listOrTree = "L") {
@@ -154,7 +184,10 @@ bool GroupRichJpeg(const wxString& dir, const wxString& path) {
     return testsupport::Exiftool({"-q", "-overwrite_original", "-ICC_Profile<=" + dir + "/p.icc",
                                   "-ThumbnailImage<=" + dir + "/thumb.jpg", "-GPSLatitude=10",
                                   "-GPSLatitudeRef=N", "-IFD0:Artist=me", "-ExifIFD:UserComment=uc",
-                                  "-IPTC:Keywords=k", "-Photoshop:URL=http://x", "-XMP-dc:Title=t",
+                                  "-IPTC:CodedCharacterSet=UTF8", "-IPTC:Keywords=k",
+                                  wxString::FromUTF8("-IPTC:Keywords=K\xc3\xb6ln"), "-IPTC:By-line=Ann",
+                                  "-IPTC:City=Rome", "-IPTC:Caption-Abstract=A caption",
+                                  "-Photoshop:URL=http://x", "-XMP-dc:Title=t",
                                   "-XMP-photoshop:City=c", "-XMP-exif:UserComment=u", "-XMP-tiff:Make=m",
                                   "-XMP-crs:Exposure2012=1", "-XMP-microsoft:LensModel=L",
                                   "-XMP-pdf:Author=a", "-XMP-acdsee:Notes=n", "-XMP-mediapro:Event=e", path})
@@ -352,7 +385,95 @@ TEST_F(ChangeFrame, AValueExifToolRefusesWhileWritingTheOthersIsShown) {
     ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Error");
     EXPECT_TRUE(testsupport::Boxes().seen[0].message.Contains("Warning: Invalid date/time")) << BoxTexts().utf8_string();
-    EXPECT_TRUE(Peer::Log(frame)->GetValue().Contains("Write error: Warning: Invalid date/time"));
+    // A warning is logged as one, not as an error.
+    EXPECT_TRUE(Peer::Log(frame)->GetValue().Contains("Write warning: Invalid date/time"))
+        << Peer::Log(frame)->GetValue().utf8_string();
+    EXPECT_FALSE(Peer::Log(frame)->GetValue().Contains("Write error:"));
+}
+
+// A workspace entry named with an ExifTool word instead of a tag ("all",
+// a group's "all", an option) never turns Write into something wider: its
+// row is named in a notice and only the other rows are written.
+TEST_F(ChangeFrame, RowsNamedForManyTagsOrForAnOptionAreNeverWritten) {
+    const wxString img = dir + "/wide.jpg";
+    ASSERT_TRUE(GroupRichJpeg(dir, img));
+    const wxString other = dir + "/other.jpg";
+    ASSERT_TRUE(TagRichJpeg(other));
+    UseWorkspace({Entry("all", "", "String"), Entry("XMP-dc:all", "", "String"),
+                  Entry("TagsFromFile", "", "String"), Entry("Artist", "IFD0", "String")});
+    const std::string bytes = Bytes(img);
+    frame->OpenImageFile(img);
+    ASSERT_EQ(frame->m_wsSelectedFileName, img);
+
+    // Nothing but such rows: nothing is written, and the user is told why.
+    Change("all", "VALUE");
+    Change("XMP-dc:all", "VALUE");
+    Change("TagsFromFile", other);
+    Press(Peer::Write(frame));
+    EXPECT_EQ(Bytes(img), bytes);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    const wxString box = testsupport::Boxes().seen[0].message;
+    EXPECT_TRUE(box.StartsWith("Nothing was written:")) << box.utf8_string();
+    for (const char* row : {"'all'", "'XMP-dc:all'", "'TagsFromFile'"}) EXPECT_TRUE(box.Contains(row)) << row;
+    EXPECT_FALSE(Peer::Log(frame)->GetValue().Contains("no value of the Workspace page was changed"));
+
+    // Beside a real tag only the tag is written.
+    testsupport::Boxes().Clear();
+    const auto before = Tags(img);
+    Change("all", "VALUE");
+    Change("TagsFromFile", other);
+    Change("Artist", "Bea");
+    Press(Peer::Write(frame));
+    auto after = Tags(img);
+    EXPECT_EQ(after["IFD0:Artist"], "\"Bea\"");
+    auto expected = before;
+    expected["IFD0:Artist"] = "\"Bea\"";
+    EXPECT_EQ(after, expected);
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    EXPECT_TRUE(testsupport::Boxes().seen[0].message.Contains("'all'"));
+}
+
+// A language-alternative tag keeps its other languages when its default
+// language is written, and a language row is written in its own language.
+TEST_F(ChangeFrame, WritingOneLanguageKeepsTheOthers) {
+    const wxString img = dir + "/lang.jpg";
+    ASSERT_TRUE(testsupport::MakeImage(img));
+    ASSERT_EQ(testsupport::Exiftool({"-q", "-overwrite_original", "-XMP-dc:Title=Old", "-XMP-dc:Title-de=Alt",
+                                     "-XMP-dc:Title-fr=Vieux", img})
+                  .exitCode,
+              0);
+    UseWorkspace({Entry("Title", "XMP-dc", "LangAlt")});
+    const auto before = Tags(img);
+    frame->OpenImageFile(img);
+    ASSERT_EQ(Row("Title")->GetValueAsString(), "Old");
+    ASSERT_TRUE(Row("Title.Title-de"));
+    Change("Title", "New");
+    Press(Peer::Write(frame));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+    auto expected = before;
+    expected["XMP-dc:Title"] = "\"New\"";
+    EXPECT_EQ(Tags(img), expected);
+
+    ASSERT_TRUE(Row("Title.Title-de"));
+    Change("Title.Title-de", "Neu");
+    Press(Peer::Write(frame));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
+    expected["XMP-dc:Title-de"] = "\"Neu\"";
+    EXPECT_EQ(Tags(img), expected);
+}
+
+// ExifTool's warnings of a delete that went through are logged as warnings.
+TEST_F(ChangeFrame, ADeleteThatOnlyWarnsIsLoggedAsAWarning) {
+    const wxString img = dir + "/warn.tif";
+    ASSERT_TRUE(testsupport::Run({"/usr/bin/convert", "-size", "8x8", "xc:red", img}).exitCode == 0);
+    frame->OpenImageFile(img);
+    ASSERT_EQ(frame->m_wsSelectedFileName, img);
+    Box(kRemoveAll)->SetValue(true);
+    Press(Peer::Delete(frame));
+    const wxString log = Peer::Log(frame)->GetValue();
+    EXPECT_TRUE(log.Contains("Delete warning: [minor] Can't delete IFD0 from TIFF")) << log.utf8_string();
+    EXPECT_FALSE(log.Contains("Delete error:")) << log.utf8_string();
+    EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();
 }
 
 TEST_F(ChangeFrame, AddingAPersonKeepsThePeopleThatWereThere) {
@@ -543,6 +664,8 @@ TEST_F(ChangeFrame, TheTickedBoxesDeleteExactlyTheirGroups) {
     const wxString base = dir + "/base.jpg";
     ASSERT_TRUE(GroupRichJpeg(dir, base));
     const std::set<std::string> all = Groups(base);
+    const std::string basePixels = Pixels(base);
+    ASSERT_EQ(basePixels.size(), 64u);
     for (const char* g : {"IFD0", "ExifIFD", "GPS", "IFD1", "IPTC", "Photoshop", "ICC_Profile", "JFIF", "XMP-dc",
                           "XMP-photoshop", "XMP-exif", "XMP-tiff", "XMP-crs", "XMP-microsoft", "XMP-pdf",
                           "XMP-acdsee", "XMP-mediapro"})
@@ -567,7 +690,7 @@ TEST_F(ChangeFrame, TheTickedBoxesDeleteExactlyTheirGroups) {
           Box(kXmpMicrosoft), Box(kXmpTiff)},
          {"XMP-exif", "XMP-acdsee", "XMP-mediapro", "XMP-photoshop", "XMP-microsoft", "XMP-tiff"}},
         {{Box(kIptcAll)}, {"IPTC"}},
-        {{Box(kPhotoshopAll)}, {"Photoshop", "IPTC"}},  // IPTC lives in the Photoshop block
+        {{Box(kPhotoshopAll)}, {"Photoshop"}},  // the IPTC inside the Photoshop block stays
         {{Box(kJfifAll)}, {"JFIF"}},
         {{Box(kIccProfile)}, {"ICC_Profile", "ICC-header"}},
     };
@@ -584,6 +707,10 @@ TEST_F(ChangeFrame, TheTickedBoxesDeleteExactlyTheirGroups) {
         for (const std::string& g : all)
             if (!c.gone.count(g)) expected.insert(g);
         EXPECT_EQ(Groups(img), expected);
+        // Every other tag and the pixels are as they were.
+        const auto kept = TagsBut(img, c.gone), before = TagsBut(base, c.gone);
+        EXPECT_TRUE(kept == before) << Differences(before, kept);
+        EXPECT_EQ(Pixels(img), basePixels);
         for (wxCheckBox* box : frame->CleanupCheckBoxes()) EXPECT_FALSE(box->IsChecked());
         EXPECT_EQ(frame->m_wsSelectedFileName, img);
         EXPECT_TRUE(testsupport::Boxes().seen.empty()) << BoxTexts().utf8_string();

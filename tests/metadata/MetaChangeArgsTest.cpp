@@ -2,6 +2,7 @@
 // file made from the Workspace page's rows, and the deletion arguments of
 // the ticked boxes.
 #include "exiftool/EtArgs.h"
+#include "exiftool/EtWritableTags.h"
 #include "metadata/MetaDeleteArgs.h"
 #include "metadata/MetaWriteArgs.h"
 #include "workspace/wxQvWsPropGrid.h"
@@ -14,6 +15,18 @@
 #include <wx/propgrid/manager.h>
 
 namespace {
+
+// The tags the installed ExifTool lists as writable, asked once.
+const EtWritableTags& Writable() {
+    static const EtWritableTags* tags = EtWritableTagsOf("/usr/bin/exiftool");
+    EXPECT_TRUE(tags);
+    static const EtWritableTags none;
+    return tags ? *tags : none;
+}
+
+WsArgFile Build(const std::vector<WsWriteRow>& rows, const WsWriteOptions& options) {
+    return WsBuildWriteArgFile(rows, options, Writable());
+}
 
 WsWriteRow Text(const wxString& name, const wxString& text, bool changed = true) {
     WsWriteRow r;
@@ -106,16 +119,49 @@ TEST(WriteArgs, RowsGiveExactlyTheseFiles) {
     };
     for (const FileCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const WsArgFile f = WsBuildWriteArgFile(c.rows, c.options);
+        const WsArgFile f = Build(c.rows, c.options);
         EXPECT_EQ(f.bytes, c.bytes);
         EXPECT_EQ(f.notes.size(), c.notes);
     }
 }
 
-TEST(WriteArgs, TagNames) {
-    for (const char* good : {"Artist", "XMP-dc:Title", "GPS_x1", "Title-de"}) EXPECT_TRUE(WsIsWritableTagName(good)) << good;
-    for (const wchar_t* bad : {L"", L"A B", L"A=B", L"A\nB", L"A#", L"A+", L"A<", L"\u00c4", L"-o", L":x"})
-        EXPECT_FALSE(WsIsWritableTagName(bad)) << wxString(bad).utf8_string();
+// Only one tag that ExifTool can write goes out: no group-wide or
+// every-tag name, no option word, whatever a workspace file says.
+TEST(WriteArgs, TagNamesAreCheckedAgainstExifToolsOwnList) {
+    struct Case {
+        const wchar_t* name;
+        EtTagCheck check;
+    } cases[] = {
+        {L"Artist", EtTagCheck::Ok},         {L"XMP-dc:Title", EtTagCheck::Ok},
+        {L"title", EtTagCheck::Ok},          {L"Title-de", EtTagCheck::Ok},
+        {L"Title-x-default", EtTagCheck::Ok}, {L"By-line", EtTagCheck::Ok},
+        {L"XMP:XMP-dc:Title", EtTagCheck::Ok}, {L"IPTC:Keywords", EtTagCheck::Ok},
+        {L"all", EtTagCheck::Wide},          {L"ALL", EtTagCheck::Wide},
+        {L"XMP:all", EtTagCheck::Wide},      {L"XMP-dc:All", EtTagCheck::Wide},
+        {L"all:Title", EtTagCheck::Wide},    {L"", EtTagCheck::BadShape},
+        {L"*", EtTagCheck::BadShape},        {L"XMP:*", EtTagCheck::BadShape},
+        {L"A B", EtTagCheck::BadShape},      {L"A=B", EtTagCheck::BadShape},
+        {L"-o", EtTagCheck::BadShape},       {L":x", EtTagCheck::BadShape},
+        {L"A\nB", EtTagCheck::BadShape},    {L"\u00c4", EtTagCheck::BadShape},
+        {L"TagsFromFile", EtTagCheck::NotWritable}, {L"tagsfromfile", EtTagCheck::NotWritable},
+        {L"o", EtTagCheck::NotWritable},     {L"execute", EtTagCheck::NotWritable},
+        {L"if", EtTagCheck::NotWritable},    {L"ext", EtTagCheck::NotWritable},
+        {L"FileSize", EtTagCheck::NotWritable}, {L"GPS_x1", EtTagCheck::NotWritable},
+        {L"NoSuchTag-de", EtTagCheck::NotWritable},
+    };
+    ASSERT_GT(Writable().size(), 1000u);
+    for (const Case& c : cases)
+        EXPECT_EQ(static_cast<int>(Writable().Check(c.name)), static_cast<int>(c.check)) << wxString(c.name).utf8_string();
+}
+
+TEST(WriteArgs, RowsNamedForMoreThanOneTagAreNotWritten) {
+    const WsArgFile f = Build({Text("all", "V"), Text("XMP-dc:all", "V"), Text("TagsFromFile", "other.jpg"),
+                               Text("Artist", "Ann")},
+                              Options(true, false, ","));
+    EXPECT_EQ(f.bytes, "-overwrite_original\n-sep\n,\n-Artist=Ann\n");
+    ASSERT_EQ(f.notes.size(), 3u);
+    EXPECT_TRUE(f.notes[0].Contains("'all'")) << f.notes[0].utf8_string();
+    EXPECT_TRUE(f.notes[2].Contains("'TagsFromFile'")) << f.notes[2].utf8_string();
 }
 
 // What ExifTool reads back from every line of the file is the value itself:
@@ -125,7 +171,7 @@ TEST(WriteArgs, ExifToolReadsTheValuesBackUnchanged) {
                                        "\"$(touch x)\" 'q' `id`", "#x", "-all=", L"Z\u00fcrich"};
     std::vector<WsWriteRow> rows;
     for (const wxString& v : values) rows.push_back(Text("Title", v));
-    const WsArgFile f = WsBuildWriteArgFile(rows, Options(false, false, ""));
+    const WsArgFile f = Build(rows, Options(false, false, ""));
     ASSERT_EQ(f.valueLines, static_cast<int>(values.size()));
     // "-echo" prints its argument; the file's lines become its arguments.
     std::string echoes;
@@ -188,7 +234,7 @@ protected:
 };
 
 TEST_F(WriteRows, AFreshFillWritesNothing) {
-    const WsArgFile f = WsBuildWriteArgFile(WsCollectWriteRows(page, list), Options(true, false, ","));
+    const WsArgFile f = Build(WsCollectWriteRows(page, list), Options(true, false, ","));
     EXPECT_EQ(f.bytes, "");
     EXPECT_EQ(f.notes.size(), 0u);
 }
@@ -196,11 +242,11 @@ TEST_F(WriteRows, AFreshFillWritesNothing) {
 TEST_F(WriteRows, OnlyTheChangedRowIsWritten) {
     ASSERT_TRUE(Row("Artist"));
     mgr->GetGrid()->ChangePropertyValue(Row("Artist"), wxString("Bea"));
-    EXPECT_EQ(WsBuildWriteArgFile(WsCollectWriteRows(page, list), Options(false, false, ",")).bytes,
+    EXPECT_EQ(Build(WsCollectWriteRows(page, list), Options(false, false, ",")).bytes,
               "-sep\n,\n-Artist=Bea\n");
     // Back to the filled value: nothing left to write.
     mgr->GetGrid()->ChangePropertyValue(Row("Artist"), wxString("Ann"));
-    EXPECT_EQ(WsBuildWriteArgFile(WsCollectWriteRows(page, list), Options(false, false, ",")).bytes, "");
+    EXPECT_EQ(Build(WsCollectWriteRows(page, list), Options(false, false, ",")).bytes, "");
 }
 
 TEST_F(WriteRows, TheRowsOfALangAltAndATreeAndAListRow) {
@@ -217,23 +263,26 @@ TEST_F(WriteRows, TheRowsOfALangAltAndATreeAndAListRow) {
     people.Add("");
     people.Add("Cy");
     mgr->GetGrid()->ChangePropertyValue(Row("PersonInImage"), people);
-    const WsArgFile f = WsBuildWriteArgFile(WsCollectWriteRows(page, list), Options(false, false, ","));
-    EXPECT_EQ(f.bytes, "-sep\n,\n-Title=Hi\n-PersonInImage=Ann\n-PersonInImage=Cy\n");
-    EXPECT_EQ(f.notes.size(), 2u);  // the two child rows
+    const WsArgFile f = Build(WsCollectWriteRows(page, list), Options(false, false, ","));
+    // The default language alone, so that the other languages stay; the
+    // German row in its own language; the tree's child row not at all.
+    EXPECT_EQ(f.bytes, "-sep\n,\n-Title-x-default=Hi\n-Title-de=Neu\n-PersonInImage=Ann\n-PersonInImage=Cy\n");
+    ASSERT_EQ(f.notes.size(), 1u);
+    EXPECT_TRUE(f.notes[0].Contains("tree")) << f.notes[0].utf8_string();
 }
 
 TEST_F(WriteRows, AResetIsTheNewStartingPoint) {
     WsClearPageValues(page);
     WsRememberFilledValues(page);
-    EXPECT_EQ(WsBuildWriteArgFile(WsCollectWriteRows(page, list), Options(false, false, "")).bytes, "");
+    EXPECT_EQ(Build(WsCollectWriteRows(page, list), Options(false, false, "")).bytes, "");
     mgr->GetGrid()->ChangePropertyValue(Row("Artist"), wxString("Ann"));
-    EXPECT_EQ(WsBuildWriteArgFile(WsCollectWriteRows(page, list), Options(false, false, "")).bytes,
+    EXPECT_EQ(Build(WsCollectWriteRows(page, list), Options(false, false, "")).bytes,
               "-Artist=Ann\n");
 }
 
 TEST_F(WriteRows, ARowOfAnEntryThatIsNotEditableIsNotWritten) {
     mgr->GetGrid()->ChangePropertyValue(Row("Copyright"), wxString("mine"));
-    const WsArgFile f = WsBuildWriteArgFile(WsCollectWriteRows(page, list), Options(false, false, ""));
+    const WsArgFile f = Build(WsCollectWriteRows(page, list), Options(false, false, ""));
     EXPECT_EQ(f.bytes, "");
     EXPECT_EQ(f.notes.size(), 1u);
 }
@@ -270,7 +319,8 @@ TEST(DeleteArgs, TicksGiveTheseArguments) {
          "-XMP-exif:All= -XMP-acdsee:All= -XMP-mediapro:All= -XMP-photoshop:All= -XMP-crs:All= "
          "-XMP-microsoft:All= -XMP-tiff:All= -XMP-pdf:All= "},
         {Ticks({kPhotoshopAll, kJfifAll, kIccProfile}), false, true,
-         "-preserve -Photoshop:All= -JFIF:All= -ICC_Profile:All= "},
+         "-preserve -Photoshop:All= -JFIF:All= -ICC_Profile:All= -tagsFromFile @ -IPTC:All -IPTC:CodedCharacterSet "},
+        {Ticks({kIptcAll, kPhotoshopAll}), false, false, "-IPTC:ALL= -Photoshop:All= "},
     };
     for (const Case& c : cases) EXPECT_EQ(Joined(CleanupArgs(c.ticks, c.noBackup, c.keep)), c.args);
 }

@@ -29,6 +29,9 @@ wxqvo_add_test(test_metadata_change_args
     ${CMAKE_SOURCE_DIR}/src/metadata/MetaWriteArgs.cpp
     ${CMAKE_SOURCE_DIR}/src/metadata/MetaDeleteArgs.cpp
     ${CMAKE_SOURCE_DIR}/src/exiftool/EtArgs.cpp
+    ${CMAKE_SOURCE_DIR}/src/exiftool/EtRunOnce.cpp
+    ${CMAKE_SOURCE_DIR}/src/exiftool/EtWritableTags.cpp
+    ${CMAKE_SOURCE_DIR}/src/exiftool/EtTagNames.cpp
     ${CMAKE_SOURCE_DIR}/src/workspace/WorkspaceEntry.cpp
     ${CMAKE_SOURCE_DIR}/src/workspace/wxQvWsPropGridSetup.cpp
     ${CMAKE_SOURCE_DIR}/src/workspace/wxQvWsIniFile.cpp

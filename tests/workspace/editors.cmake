@@ -3,6 +3,7 @@
 # real main frame under the real application object with the real ExifTool.
 wxqvo_add_test(test_workspace_editlogic
   SOURCES WsEditLogicTest.cpp ${CMAKE_SOURCE_DIR}/src/workspace/WsEditLogic.cpp
+          ${CMAKE_SOURCE_DIR}/src/exiftool/EtTagNames.cpp
           ${CMAKE_SOURCE_DIR}/src/workspace/WorkspaceEntry.cpp
   LIBS wxqvo_platform)
 

@@ -8,7 +8,8 @@ set(WS_PLAIN
   ${WS_SRC}/wxQvWsPropGridSetup.cpp
   ${WS_SRC}/wxQvMetadataPropGridWorkspace.cpp
   ${WS_SRC}/wxQvWsKeywords.cpp
-  ${CMAKE_SOURCE_DIR}/src/metadata/MetaAnswerLines.cpp)
+  ${CMAKE_SOURCE_DIR}/src/metadata/MetaAnswerLines.cpp
+  ${CMAKE_SOURCE_DIR}/src/exiftool/EtTagNames.cpp)
 
 foreach(ws_test ini:WsIniFileTest page:WsPageTest values:WsValuesTest keywords:WsKeywordsTest)
   string(REPLACE ":" ";" ws_parts ${ws_test})

@@ -1,0 +1,13 @@
+// The list of tags that the ExifTool in use can write, asked of it once.
+#pragma once
+
+#include "exiftool/EtTagNames.h"
+
+// The writable tags of the ExifTool at `exe`, from one "-listw" run made
+// the first time they are asked for (later calls for the same executable
+// give the same list at once). Null, with `error` set, when ExifTool did
+// not give a list; the next call tries again.
+const EtWritableTags* EtWritableTagsOf(const wxString& exe, wxString* error = nullptr);
+
+// Forgets the lists asked for so far (the ExifTool in use changed).
+void EtForgetWritableTags();
