@@ -18,9 +18,6 @@ std::string LowerAscii(const wxString& s) {
     return out;
 }
 
-// ExifTool's words for "every group" or "every tag".
-bool IsWideWord(const wxString& part) { return part.IsSameAs("all", false); }
-
 }  // namespace
 
 bool EtIsTagNameShape(const wxString& name) {
@@ -37,6 +34,12 @@ bool EtIsTagNameShape(const wxString& name) {
         }
     }
     return partLen > 0;
+}
+
+bool EtNamesManyTags(const wxString& name) {
+    for (const wxString& part : wxSplit(name, ':', '\0'))
+        if (part.IsSameAs("all", false)) return true;
+    return false;
 }
 
 bool EtIsLanguageCode(const wxString& code) {
@@ -70,10 +73,8 @@ bool EtWritableTags::Has(const wxString& tag) const { return m_lower.count(Lower
 
 EtTagCheck EtWritableTags::Check(const wxString& name) const {
     if (!EtIsTagNameShape(name)) return EtTagCheck::BadShape;
-    const wxArrayString parts = wxSplit(name, ':', '\0');
-    for (const wxString& part : parts)
-        if (IsWideWord(part)) return EtTagCheck::Wide;
-    const wxString tag = parts.back();
+    if (EtNamesManyTags(name)) return EtTagCheck::Wide;
+    const wxString tag = name.AfterLast(':');
     if (Has(tag)) return EtTagCheck::Ok;
     // "Title-de": a listed tag in one language. The code is what follows the
     // first hyphen after which a language code stands.

@@ -42,6 +42,10 @@ private:
 // before ExifTool is asked anything about it.
 bool EtIsTagNameShape(const wxString& name);
 
+// True when a ":"-separated part of `name` is ExifTool's word for every
+// group or every tag ("all", "XMP:all", "all:Title"), in any case.
+bool EtNamesManyTags(const wxString& name);
+
 // True when `code` is a language code as ExifTool appends it to a
 // language-alternative tag: "x-default", or two or three small letters
 // followed by any number of "-" and two to eight letters or digits.

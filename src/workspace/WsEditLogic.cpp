@@ -94,7 +94,12 @@ wxString WsMapPastedType(const wxString& type, const wxString& flags) {
     return type;
 }
 
-bool WsIsValidTagName(const wxString& name) { return EtIsTagNameShape(name); }
+bool WsIsValidTagName(const wxString& name) { return EtIsTagNameShape(name) && !EtNamesManyTags(name); }
+
+wxString WsBadTagNameText() {
+    return _("The tag and its group may hold only letters, digits, \"_\" and \"-\", "
+             "with groups separated by \":\", and must name one tag, not \"all\".");
+}
 
 wxString WsQueryTagName(const wxString& query) {
     const std::size_t colon = query.find(':');
@@ -119,7 +124,8 @@ WsAddCheck WsAddFormToEntry(const WsAddForm& form, WorkspaceEntry* entry) {
         return WsAddCheck::Ok;
     }
     const wxString tag = WsQueryTagName(form.query);
-    if (!WsIsValidTagName(tag) || (!form.group.empty() && !WsIsValidTagName(form.group)))
+    if (EtNamesManyTags(form.query) || !WsIsValidTagName(tag) ||
+        (!form.group.empty() && !WsIsValidTagName(form.group)))
         return WsAddCheck::BadTagName;
     e.m_sEtTagName.m_wsName = tag;
     e.m_sDisplayName.m_wsName = form.name;
@@ -205,8 +211,8 @@ wxString WsTestWriteArgs(int typeIndex, const wxString& query, const wxString& v
         default: return _("You must select a valid tag type!");
     }
     if (WsHasControlChars(query) || !WsIsValidTagName(query))
-        return _("The tag to query must be a tag name: letters, digits, \"_\" and \"-\", "
-                 "with groups in front separated by \":\".");
+        return _("The tag to query must be one tag name: letters, digits, \"_\" and \"-\", "
+                 "with groups in front separated by \":\", and not \"all\".");
     if (WsHasControlChars(value))
         return _("The test data must be one line without control characters.");
     const auto orDefault = [&value](const char* fallback) {

@@ -66,8 +66,12 @@ wxString WsMapPastedType(const wxString& type, const wxString& flags);
 // ---- checks of what reaches ExifTool ----
 
 // A tag name ExifTool can take: one or more parts separated by ":", each
-// made of letters, digits, "_" and "-" and beginning with a letter or digit.
+// made of letters, digits, "_" and "-" and beginning with a letter or digit,
+// none of them "all" (which would name a whole group or every tag).
 bool WsIsValidTagName(const wxString& name);
+// The refusal the entry editors show for a tag or group that
+// WsIsValidTagName refuses.
+wxString WsBadTagNameText();
 // True when the text holds a character below U+0020 or U+007F (CR, LF, tab...).
 bool WsHasControlChars(const wxString& text);
 

@@ -61,8 +61,7 @@ bool MyWorkspaceEditorAddDlg::TransferDataFromWindow() {
             refusal = _("The entry needs a name to show in the workspace panel.");
             break;
         case WsAddCheck::BadTagName:
-            refusal = _("The tag and its group may hold only letters, digits, \"_\" and \"-\", "
-                        "with groups separated by \":\".");
+            refusal = WsBadTagNameText();
             break;
     }
     wxQvMessageBox(refusal, _("Error"), wxOK, nullptr);

@@ -5,6 +5,7 @@
 #include "workspace/wxQvWorkspaceEditorAddDlg.h"
 
 #include "core/IniPrefs.h"
+#include "exiftool/EtWritableTags.h"
 #include "mainframe/MyFrame.h"
 #include "platform/MessageBox.h"
 #include "platform/PrivateTemp.h"
@@ -50,6 +51,15 @@ void MyWorkspaceEditorAddDlg::WsEditorDlgEtTagQuery() {
     if (!frame) return;
 
     const IniPrefItem* p = g_iniPrefs.data;
+    // The test writes the tag as the Write button would: only a tag ExifTool
+    // lists as writable.
+    wxString listError;
+    const EtWritableTags* writable = EtWritableTagsOf(p[IE_EXIFTOOL_PATH].dataCurrent.wsVal, &listError);
+    if (!writable || writable->Check(query) != EtTagCheck::Ok) {
+        wxQvMessageBox(writable ? wxString::Format(_("ExifTool cannot write a tag named '%s'."), query) : listError,
+                       _("Error"), wxOK, nullptr);
+        return;
+    }
     wxString error;
     const wxString dir = platform::PrivateTempDir(p[IE_TEMP_DIR_PATH].dataCurrent.wsVal, &error);
     // A name of our own, claimed exclusively; ExifTool's "-o" creates the file

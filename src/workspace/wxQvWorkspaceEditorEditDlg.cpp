@@ -1,6 +1,7 @@
 #include "workspace/wxQvWorkspaceEditorEditDlg.h"
 #include "workspace/wxQvWsEditorDbPage.h"
 
+#include "platform/MessageBox.h"
 #include "workspace/WsEditLogic.h"
 #include "workspace/wxQvWorkspaceEditorAddDlg.h"
 
@@ -60,6 +61,12 @@ bool MyWorkspaceEditorEditDlg::TransferDataFromWindow() {
     f.carryForward = m_checkCarryForward->IsChecked();
     f.hasDefault = m_checkHasDefault->IsChecked();
     f.defaultValue = m_textDefaultValue->GetValue();
+    // The same tag rule as the Add dialog's: a write may send this name.
+    if (!m_bIsSeparator &&
+        (!WsIsValidTagName(f.tagField) || (!f.group.empty() && !WsIsValidTagName(f.group)))) {
+        wxQvMessageBox(WsBadTagNameText(), _("Error"), wxOK, nullptr);
+        return false;
+    }
     if (WsEditFormToEntry(f, m_bIsSeparator, m_pWsEntry)) m_bEntryChanged = true;
     return true;
 }

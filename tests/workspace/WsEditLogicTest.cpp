@@ -177,6 +177,15 @@ TEST(WsEditLogic, AddTransfersAsTheTableSays) {
     badGroup.group = "XMP dc";
     WorkspaceEntry e;
     EXPECT_EQ(WsAddFormToEntry(badGroup, &e), WsAddCheck::BadTagName);
+    // A whole group or every tag is no entry's tag.
+    for (const char* wide : {"all", "XMP-dc:All", "ALL:Title"}) {
+        badGroup.group.clear();
+        badGroup.query = wide;
+        EXPECT_EQ(WsAddFormToEntry(badGroup, &e), WsAddCheck::BadTagName) << wide;
+    }
+    badGroup.query = "Title";
+    badGroup.group = "all";
+    EXPECT_EQ(WsAddFormToEntry(badGroup, &e), WsAddCheck::BadTagName);
 }
 
 // An untouched Edit form reports no change and changes nothing.
@@ -285,6 +294,8 @@ TEST(WsEditLogic, TestWriteArgumentsPerType) {
     wxArrayString args;
     EXPECT_FALSE(WsTestWriteArgs(kWsTypeString, "IFD0:Artist\n-all=", "", "/t/f.mie", &args).empty());
     EXPECT_FALSE(WsTestWriteArgs(kWsTypeString, "Artist=x", "", "/t/f.mie", &args).empty());
+    EXPECT_FALSE(WsTestWriteArgs(kWsTypeString, "all", "", "/t/f.mie", &args).empty());
+    EXPECT_FALSE(WsTestWriteArgs(kWsTypeString, "XMP:all", "", "/t/f.mie", &args).empty());
     const wxArrayString read = WsTestReadArgs("de", "XMP-dc:Title", "/t/f.mie");
     ASSERT_EQ(read.size(), 4u);
     EXPECT_EQ(read[0], "-lang");

@@ -289,6 +289,8 @@ TEST_F(WsManager, TheAddEditorRefusesWhatCannotBeAnEntry) {
         {"XMP-dc:Title", "Title", kWsTypeUndefined, "You must select a valid tag type!"},
         {"XMP-dc:Title", "", kWsTypeLangAlt, "The entry needs a name"},
         {"XMP-dc:Title\n-all=", "Title", kWsTypeLangAlt, "The tag and its group"},
+        {"XMP-dc:all", "Everything", kWsTypeString, "The tag and its group"},
+        {"all", "Everything", kWsTypeString, "The tag and its group"},
         {"Title", "Title", kWsTypeLangAlt, ""},
     };
     for (const Case& c : cases) {
@@ -306,6 +308,30 @@ TEST_F(WsManager, TheAddEditorRefusesWhatCannotBeAnEntry) {
     }
     EXPECT_EQ(entry.m_sEtTagName.m_wsName, "Title");  // no ":": the whole query
     EXPECT_TRUE(dlg.m_bEntryDefined);
+}
+
+// The Edit dialog holds an entry's tag to the same rule as the Add dialog.
+TEST_F(WsManager, TheEditDialogRefusesATagForAWholeGroupOrEveryTag) {
+    WorkspaceEntry entry = Entry("Title", "Title", "XMP-dc", "LangAlt");
+    EditDlg dlg(frame);
+    dlg.m_pWsEntry = &entry;
+    ASSERT_TRUE(dlg.TransferDataToWindow());
+    for (const char* tag : {"all", "XMP-dc:ALL", "A B"}) {
+        testsupport::Boxes().Clear();
+        dlg.m_textEtTagName->SetValue(tag);
+        EXPECT_FALSE(dlg.TransferDataFromWindow()) << tag;
+        ASSERT_EQ(testsupport::Boxes().seen.size(), 1u) << tag;
+        EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("The tag and its group")) << tag;
+        EXPECT_EQ(entry.m_sEtTagName.m_wsName, "Title");
+    }
+    dlg.m_textEtTagName->SetValue("Title");
+    dlg.m_textParentGroup->SetValue("all");
+    EXPECT_FALSE(dlg.TransferDataFromWindow());
+    EXPECT_EQ(entry.m_sEtParentGroup.m_wsName, "XMP-dc");
+    dlg.m_textParentGroup->SetValue("XMP-dc");
+    dlg.m_textEtTagName->SetValue("Description");
+    EXPECT_TRUE(dlg.TransferDataFromWindow());
+    EXPECT_EQ(entry.m_sEtTagName.m_wsName, "Description");
 }
 
 TEST_F(WsManager, ThePasteButtonTakesATagDefinitionFromTheClipboard) {

@@ -76,6 +76,9 @@ TEST_F(WsTestWrite, TypedTextCannotBecomeAnArgument) {
         {kWsTypeString, "IFD0:Artist", "x\r-all="},
         {kWsTypeString, "IFD0:Artist\n-all=\n" + img, ""},
         {kWsTypeString, "-all= " + img, ""},
+        {kWsTypeString, "all", ""},
+        {kWsTypeString, "XMP-dc:all", ""},
+        {kWsTypeString, "TagsFromFile", img},
         {kWsTypeUndefined, "IFD0:Artist", ""},
         {kWsTypeFloat, "IFD0:Artist", ""},
         {kWsTypeGps, "IFD0:Artist", ""},
@@ -106,7 +109,7 @@ TEST_F(WsTestWrite, AnErrorOfTheWriteIsShownAndTheFieldsStay) {
     g_iniPrefs.data[IE_TEMP_FILES_DELETE].dataCurrent.bVal = false;
     MyWorkspaceEditorAddDlg dlg(frame);
     dlg.m_choiceTagType->SetSelection(kWsTypeString);
-    dlg.m_textEtTagName->SetValue("NoSuchGroup:NoSuchTag");
+    dlg.m_textEtTagName->SetValue("NoSuchGroup:Artist");
     dlg.m_textHint->SetValue("a hint");
     dlg.m_textResult->SetValue("untouched");
     frame->m_textCtrlLog->Clear();
