@@ -4,6 +4,7 @@
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "exiftool/EtChildProcess.h"
+#include "exiftool/EtWritableTags.h"
 #include "mainframe/MyFrameApp.h"
 
 #include <wx/display.h>
@@ -143,6 +144,8 @@ MyFrame::~MyFrame() {
     m_statusTimer.Stop();
     m_xmlLoadTimer.Stop();
     m_deferredCloseTimer.Stop();
+    // A list of writable tags asked for while an image was open is not needed now.
+    EtDropWritableTagsPrefetch();
 
     // A workspace file that does not exist is created only on a first run
     // (which records only its path), or every later start would report it

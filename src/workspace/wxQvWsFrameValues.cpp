@@ -3,6 +3,7 @@
 #include "mainframe/MyFrame.h"
 
 #include "core/IniPrefs.h"
+#include "exiftool/EtWritableTags.h"
 #include "metadata/MetaPropGridFill.h"
 #include "metadata/MetaWriteArgs.h"
 #include "workspace/wxQvWsPropGrid.h"
@@ -34,4 +35,7 @@ void MyFrame::ShowExiftoolOutputInWsPropGrid(wxArrayString& lines) {
                        MetaPagePrefsFromIni().listSeparators,
                        [this](wxPGProperty* p) { DropWorkspaceRowPointers(p); });
     RememberWorkspaceValues(m_pgMgrMetaWorkspace);
+    // A Write of these values needs ExifTool's list of writable tags: ask
+    // for it while the user edits, not when Write is pressed.
+    if (!lines.empty()) EtPrefetchWritableTags(g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal);
 }

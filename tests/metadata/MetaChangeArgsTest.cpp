@@ -154,6 +154,23 @@ TEST(WriteArgs, TagNamesAreCheckedAgainstExifToolsOwnList) {
         EXPECT_EQ(static_cast<int>(Writable().Check(c.name)), static_cast<int>(c.check)) << wxString(c.name).utf8_string();
 }
 
+// The list asked for in the background is the one a write then gets; a
+// program that is no ExifTool gives none, and the write is refused.
+TEST(WriteArgs, TheWritableListAskedForEarlyIsTheListThatIsUsed) {
+    const wxString other = "/usr/bin/../bin/exiftool";  // the same program under another name
+    EtPrefetchWritableTags(other);
+    EtPrefetchWritableTags(other);  // a second ask starts nothing new
+    const EtWritableTags* early = EtWritableTagsOf(other);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->size(), Writable().size());
+    EXPECT_EQ(EtWritableTagsOf(other), early);
+    wxString error;
+    EXPECT_EQ(EtWritableTagsOf("/bin/true", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EtPrefetchWritableTags("/bin/sleep");  // never waited for: ended, not left running
+    EtDropWritableTagsPrefetch();
+}
+
 TEST(WriteArgs, RowsNamedForMoreThanOneTagAreNotWritten) {
     const WsArgFile f = Build({Text("all", "V"), Text("XMP-dc:all", "V"), Text("TagsFromFile", "other.jpg"),
                                Text("Artist", "Ann")},
