@@ -122,12 +122,13 @@ EtPendingRunPtr EtRunStart(const std::vector<wxString>& argv, const EtRunOptions
     return run;
 }
 
-EtRunResult EtRunFinish(EtPendingRunPtr run) {
+EtRunResult EtRunFinish(EtPendingRunPtr run, bool timeFromNow) {
     EtRunResult r;
     if (!run || !run->proc) {
         if (run) r.status = run->failure;
         return r;
     }
+    if (timeFromNow) run->clock.Start();
     const EtRunOptions& options = run->options;
     RunProcess* proc = run->proc;
     const long pid = run->pid;

@@ -67,7 +67,9 @@ using EtPendingRunPtr = std::unique_ptr<EtPendingRun, EtPendingRunDeleter>;
 // the time-out counts from here) and returns at once; EtRunFinish waits for
 // its end as EtRunOnce does and gives the result. Never null.
 EtPendingRunPtr EtRunStart(const std::vector<wxString>& argv, const EtRunOptions& options = EtRunOptions());
-EtRunResult EtRunFinish(EtPendingRunPtr run);
+// With `timeFromNow` the time-out counts from this call instead (a run
+// started ahead of need may have waited long for its reader).
+EtRunResult EtRunFinish(EtPendingRunPtr run, bool timeFromNow = false);
 
 // Starts the version probe's "-ver" run of `exe` now, so that it runs while
 // the program does other work; the next EtProbeVersion of the same `exe`

@@ -48,7 +48,8 @@ const EtWritableTags* EtWritableTagsOf(const wxString& exe, wxString* error) {
         EtPendingRunPtr run(g_prefetch);
         g_prefetch = nullptr;
         g_prefetchExe.clear();
-        r = EtRunFinish(std::move(run));
+        // It may have waited long for a reader: its time-out counts from now.
+        r = EtRunFinish(std::move(run), true);
     } else {
         r = EtRunOnce({exe, "-listw"}, ListOptions());
     }

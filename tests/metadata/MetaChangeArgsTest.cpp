@@ -2,6 +2,7 @@
 // file made from the Workspace page's rows, and the deletion arguments of
 // the ticked boxes.
 #include "exiftool/EtArgs.h"
+#include "exiftool/EtRunOnce.h"
 #include "exiftool/EtWritableTags.h"
 #include "metadata/MetaDeleteArgs.h"
 #include "metadata/MetaWriteArgs.h"
@@ -158,9 +159,14 @@ TEST(WriteArgs, TagNamesAreCheckedAgainstExifToolsOwnList) {
 // program that is no ExifTool gives none, and the write is refused.
 TEST(WriteArgs, TheWritableListAskedForEarlyIsTheListThatIsUsed) {
     const wxString other = "/usr/bin/../bin/exiftool";  // the same program under another name
+    // Asked for long after the run began (longer than a run may take).
+    const int timeout = EtProbeTimeoutMs();
+    EtSetProbeTimeoutMs(1500);
     EtPrefetchWritableTags(other);
     EtPrefetchWritableTags(other);  // a second ask starts nothing new
+    wxMilliSleep(2000);
     const EtWritableTags* early = EtWritableTagsOf(other);
+    EtSetProbeTimeoutMs(timeout);
     ASSERT_TRUE(early);
     EXPECT_EQ(early->size(), Writable().size());
     EXPECT_EQ(EtWritableTagsOf(other), early);
