@@ -97,10 +97,19 @@ find_program(WXQVO_MSGMERGE msgmerge)
 if(WXQVO_XGETTEXT AND WXQVO_MSGMERGE)
   file(GLOB_RECURSE wxqvo_marked_sources CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.inc)
+  # The marking keywords are data shared with scripts/de-missing.sh, which
+  # the catalog test runs.
+  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/i18n-keywords.txt wxqvo_keyword_lines REGEX "^[^#]")
+  set(wxqvo_keyword_args "")
+  foreach(k ${wxqvo_keyword_lines})
+    string(STRIP "${k}" k)
+    if(k)
+      list(APPEND wxqvo_keyword_args --keyword=${k})
+    endif()
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/i18n-keywords.txt)
   add_custom_target(wxqvo_pot
-    COMMAND ${WXQVO_XGETTEXT} --from-code=UTF-8 -C --keyword=_ --keyword=wxTRANSLATE
-            --keyword=wxPLURAL:1,2 --keyword=wxGETTEXT_IN_CONTEXT:1c,2
-            --keyword=wxTRANSLATE_IN_CONTEXT:1c,2 --keyword=wxGETTEXT_IN_CONTEXT_PLURAL:1c,2,3
+    COMMAND ${WXQVO_XGETTEXT} --from-code=UTF-8 -C ${wxqvo_keyword_args}
             --no-location --sort-output --package-name=wxQVO
             -o ${CMAKE_BINARY_DIR}/wxqv.pot ${wxqvo_marked_sources}
     COMMENT "Extracting the marked texts into wxqv.pot"
