@@ -516,6 +516,34 @@ TEST(EtFrame, AnImageOpenedAfterATimedOutQueryShowsItsOwnRowsOnly) {
     g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = "/usr/bin/exiftool";
 }
 
+TEST(EtFrame, AnImageQueryDiscardsWhatADirectReadOfTheChildLeftBehind) {
+    // The first request's answer comes in one piece: a line, the line the
+    // direct read stops at (and drops), a line it leaves behind, and its
+    // ready line.
+    const wxString exe = OnceFaultyStandIn(
+        "printf 'stale error\\n' >&2; printf 'first\\nmark\\nleft behind\\n{ready7}\\n'; continue");
+    Fixture f(exe);
+    ASSERT_TRUE(f.frame);
+    f.frame->SendToExiftool("-execute7\n", nullptr);
+    wxArrayString lines;
+    f.frame->ReadStreamLines(lines, f.frame->m_pEtInputStream, "mark", false);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "first");
+
+    f.frame->m_textCtrlLog->Clear();
+    f.frame->QueryImageMetadata("/b.jpg");
+    const wxString log = f.Log();
+    EXPECT_TRUE(log.Contains("--== Logs start --\n---- IFD0 ----\nArtist                          : Good Answer\n"))
+        << log.utf8_string();
+    for (const char* stale : {"left behind", "{ready7}", "stale error", "No data received"})
+        EXPECT_FALSE(log.Contains(stale)) << stale << "\n" << log.utf8_string();
+    ASSERT_NE(f.frame->m_pgPageAll, nullptr);
+    wxPGProperty* artist = f.frame->m_pgPageAll->GetPropertyByName("IFD0:Artist");
+    ASSERT_NE(artist, nullptr);
+    EXPECT_EQ(artist->GetValueAsString(), "Good Answer");
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = "/usr/bin/exiftool";
+}
+
 TEST(EtFrame, TheApplicationsLookupAndVersionProbe) {
     MyApp& app = wxGetApp();
     wxString version, packager, error;
