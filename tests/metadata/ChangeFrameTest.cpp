@@ -739,11 +739,14 @@ TEST_F(ChangeFrame, TheOldDumpStaysUnlessACompleteNewOneCame) {
         }
         Pref(IE_EXIFTOOL_PATH) = "/usr/bin/exiftool";
         EXPECT_EQ(Bytes(dump), "OLD");
-        ASSERT_EQ(testsupport::Boxes().seen.size(), 2u) << BoxTexts().utf8_string();
-        EXPECT_EQ(testsupport::Boxes().seen[0].caption, "Confirm");
-        EXPECT_EQ(testsupport::Boxes().seen[1].caption, "Error");
-        EXPECT_TRUE(testsupport::Boxes().seen[1].message.Contains("was not written"))
-            << BoxTexts().utf8_string();
+        // Asked to replace it, then told it was not.
+        const auto& seen = testsupport::Boxes().seen;
+        EXPECT_EQ(seen.size(), 2u) << BoxTexts().utf8_string();
+        if (seen.size() == 2) {
+            EXPECT_EQ(seen[0].caption, "Confirm");
+            EXPECT_EQ(seen[1].caption, "Error");
+            EXPECT_TRUE(seen[1].message.Contains("was not written")) << BoxTexts().utf8_string();
+        }
         // Nothing of the new dump is left beside the old one.
         wxArrayString files;
         wxDir::GetAllFiles(dir, &files, "*dump*", wxDIR_FILES | wxDIR_HIDDEN);
