@@ -95,12 +95,13 @@ namespace {
 
 // A child of this process, traced by it (PTRACE_TRACEME) when `traced`:
 // what its own debugger query said, and the text of its /proc status file
-// read while it is stopped. False when the child could not be made.
-bool ChildStatus(bool traced, bool* queryInChild, std::string* statusText) {
+// read while it is stopped.
+enum class Child { Read, Failed, NoTracing };
+Child ChildStatus(bool traced, bool* queryInChild, std::string* statusText) {
     int fds[2];
-    if (pipe(fds) != 0) return false;
+    if (pipe(fds) != 0) return Child::Failed;
     const pid_t pid = fork();
-    if (pid < 0) return false;
+    if (pid < 0) return Child::Failed;
     if (pid == 0) {
         close(fds[0]);
         if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(2);
@@ -114,15 +115,20 @@ bool ChildStatus(bool traced, bool* queryInChild, std::string* statusText) {
     const bool gotAnswer = read(fds[0], &answer, 1) == 1;
     close(fds[0]);
     int status = 0;
-    const bool stopped = waitpid(pid, &status, WUNTRACED) == pid && WIFSTOPPED(status);
+    const bool waited = waitpid(pid, &status, WUNTRACED) == pid;
+    const bool stopped = waited && WIFSTOPPED(status);
+    const bool noTracing = waited && WIFEXITED(status) && WEXITSTATUS(status) == 2;
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     std::stringstream text;
     text << in.rdbuf();
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
+    if (!waited || stopped) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
     *queryInChild = answer == 'y';
     *statusText = text.str();
-    return gotAnswer && stopped && !statusText->empty();
+    if (!gotAnswer && noTracing) return Child::NoTracing;
+    return gotAnswer && stopped && !statusText->empty() ? Child::Read : Child::Failed;
 }
 
 }  // namespace
@@ -151,7 +157,9 @@ TEST(PlatformDebugger, ATracedProcessIsToldFromAnUntracedOne) {
         SCOPED_TRACE(traced ? "traced" : "untraced");
         bool query = !traced;
         std::string text;
-        ASSERT_TRUE(ChildStatus(traced, &query, &text));
+        const Child child = ChildStatus(traced, &query, &text);
+        if (child == Child::NoTracing) GTEST_SKIP() << "this system lets no process trace its child";
+        ASSERT_EQ(child, Child::Read);
         const long tracer = platform::TracerPidFromStatus(text);
         if (traced) {
             EXPECT_EQ(tracer, static_cast<long>(getpid())) << text;
