@@ -7,6 +7,7 @@
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
+#include "metadata/MetaPropGridFill.h"
 #include "platform/MessageBox.h"
 
 #include <wx/aui/auibook.h>
@@ -359,7 +360,7 @@ void MyFrame::LoadImageFile(const wxString& path) {
         m_toolBarImage->Refresh();
         m_panelThumbnail->PostSizeEvent();
     }
-    QueryImageMetadata(m_wsSelectedFileName);
+    QueryImageMetadata(m_wsSelectedFileName, MetaQueryListJoin());
     SetStatus0(m_statusBar, wxEmptyString);
     // No yield here: the window repaints when the handler returns, and a
     // nested event loop would let the next selection in half-way.

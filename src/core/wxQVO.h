@@ -46,7 +46,8 @@ public:
     // Saves the recent images and every preference, releases the
     // single-instance checker; returns 0.
     int OnExit() override;
-    // Crash report hook (crash-report code; placeholder until it lands).
+    // Crash report hook: tells the user and leaves a debug report in the
+    // private temporary folder (qvcrash::HandleFatalException).
     void OnFatalException() override;
     // Toolkit command-line hooks; the normal start does not run them.
     void OnInitCmdLine(wxCmdLineParser& parser) override;

@@ -1,5 +1,7 @@
 #include "core/wxQvoHelp.h"
 
+#include "platform/Debugger.h"
+
 #include <wx/app.h>
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -12,24 +14,10 @@
 #include <wx/tipdlg.h>
 #include <wx/utils.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 namespace qvhelp {
-
-bool IsDebuggerAttached() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("TracerPid:", 0) == 0) {
-            std::string v = line.substr(10);
-            size_t p = v.find_first_not_of(" \t");
-            return p != std::string::npos && v.compare(p, std::string::npos, "0") != 0;
-        }
-    }
-    return false;
-}
 
 wxString InstallDirFromExe(const wxString& exePath, bool debugger) {
     if (!debugger) return exePath;
@@ -44,7 +32,7 @@ wxString InstallDirFromExe(const wxString& exePath, bool debugger) {
 }
 
 wxString GetInstallDir(bool& debugger) {
-    debugger = IsDebuggerAttached();
+    debugger = platform::IsDebuggerPresent();
     return InstallDirFromExe(wxStandardPaths::Get().GetExecutablePath(), debugger);
 }
 

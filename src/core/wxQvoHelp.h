@@ -12,10 +12,6 @@ class wxHtmlHelpController;
 
 namespace qvhelp {
 
-// True when a debugger (any tracer) is attached to this process: the
-// TracerPid line of /proc/self/status is not 0.
-bool IsDebuggerAttached();
-
 // The install folder for an executable path. Without a debugger the path is
 // returned unchanged (its folder part is the install folder). With one, a
 // last folder "DebUniStat" or "RelUniStat" is removed, then a last folder

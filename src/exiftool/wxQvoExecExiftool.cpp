@@ -8,8 +8,6 @@
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
-#include "metadata/MetaAnswerLines.h"
-#include "metadata/MetaPropGridFill.h"
 #include "platform/MessageBox.h"
 
 #include <wx/filename.h>
@@ -82,7 +80,7 @@ EtRunBlock EtCheckBeforeRun(bool needParTemp, wxTextCtrl* appendTo) {
 
 // ---- the metadata query ----
 
-void MyFrame::QueryImageMetadata(const wxString& file) {
+void MyFrame::QueryImageMetadata(const wxString& file, const wxString& listJoin) {
     FrameWork work(*this);
     EtChannel* child = ExiftoolForRequest();
     if (!child) {
@@ -110,11 +108,11 @@ void MyFrame::QueryImageMetadata(const wxString& file) {
     // Line breaks, tabs and backslashes come as C escapes, not as "." in
     // their place, so that a value is shown (and written back) as it is.
     SendToExiftool("-ec\n", m_textCtrlDoSend);
-    // Lists joined with the separator the pages split at and the write
-    // sends, so that an item is read, shown and written back as one item.
-    const wxString join = MetaListJoinText(MetaPagePrefsFromIni().listSeparators);
+    // Lists joined with what the caller names (the separator the pages
+    // split at and the write sends), so that an item is read, shown and
+    // written back as one item.
     std::string joinLine;
-    if (!join.empty() && EtEncodeArgLine(join, joinLine))
+    if (!listJoin.empty() && EtEncodeArgLine(listJoin, joinLine))
         SendToExiftool("-sep\n" + wxString::FromUTF8(joinLine.data(), joinLine.size()), m_textCtrlDoSend);
     // The path line goes as its bytes (a name need not be valid UTF-8).
     if (EtEchoWrites() && m_textCtrlDoSend) m_textCtrlDoSend->AppendText(file + "\n");

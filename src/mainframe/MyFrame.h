@@ -150,7 +150,9 @@ public:
     bool ReadStreamLines(wxArrayString& lines, wxInputStream* stream, const wxString& marker,
                          bool stdoutMode);
     // The metadata query of one image: fills the pages and the log.
-    void QueryImageMetadata(const wxString& file);
+    // `listJoin` is the text ExifTool joins the items of a list with ("-sep";
+    // none when empty): the pages split lists where it stands.
+    void QueryImageMetadata(const wxString& file, const wxString& listJoin);
     // List request (one argument per element) and text request (lines in
     // one text); fill `out` and `err` with the answer's lines.
     void RunExiftoolDirectGetStreams(const wxArrayString& args, wxArrayString& out,

@@ -1,6 +1,7 @@
 #include "metadata/MetaPropGridFill.h"
 
 #include "core/IniPrefs.h"
+#include "metadata/MetaAnswerLines.h"
 
 #include <wx/log.h>
 #include <wx/propgrid/advprops.h>
@@ -53,6 +54,8 @@ MetaPagePrefs MetaPagePrefsFromIni() {
     p.listLabelBg = PrefColour(IE_BG_WS_DEPRECATED);
     return p;
 }
+
+wxString MetaQueryListJoin() { return MetaListJoinText(MetaPagePrefsFromIni().listSeparators); }
 
 void MetaClearManager(wxPropertyGridManager* mgr) {
     if (!mgr) return;

@@ -27,6 +27,11 @@ struct MetaPagePrefs {
 // empty, or a colour that does not parse, gives the entry's default.
 MetaPagePrefs MetaPagePrefsFromIni();
 
+// What the metadata query of an image asks ExifTool to join list items with:
+// MetaListJoinText of the list separators of MetaPagePrefsFromIni, so the
+// pages cut lists where one item ends.
+wxString MetaQueryListJoin();
+
 // Removes every page of the manager, then clears its grid.
 void MetaClearManager(wxPropertyGridManager* mgr);
 

@@ -57,11 +57,6 @@ TEST(Help, MissingLocaleFolderGivesEmptyPath) {
     EXPECT_EQ(qvhelp::CheckedLocalePath(exe), dir + "/locale");
 }
 
-TEST(Help, NoDebuggerInATestRun) {
-    // ctest does not trace its tests.
-    EXPECT_FALSE(qvhelp::IsDebuggerAttached());
-}
-
 TEST(Help, BookOpensAndHasContents) {
     wxHtmlHelpController help;
     ASSERT_TRUE(qvhelp::InitHelpController(help, WXQVO_BUILD_HELP_BOOK));

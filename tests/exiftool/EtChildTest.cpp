@@ -219,6 +219,25 @@ TEST(EtChild, AMarkerInsideAnErrorTextDoesNotEndTheRead) {
     EXPECT_EQ(a.err[1], "x55");
 }
 
+TEST(EtChild, OnlyTheWholeReadyLineEndsTheAnswer) {
+    // Lines that begin with, end in or hold the ready line come first, a
+    // while before the real one.
+    const wxString exe = ettest::WriteStayOpenStandIn(
+        testsupport::MakeTempDir() + "/ready.sh",
+        "      printf '{ready55}x\\n {ready55}\\n{ready55} \\nx{ready55}\\n{ready5}\\n{ready555}\\n{ready55\\n'\n"
+        "      sleep 0.3\n" +
+            ettest::StandInAnswer("after"));
+    Child c(exe);
+    ASSERT_GT(c.pid, 0);
+    for (bool echo4 : {true, false}) {
+        SCOPED_TRACE(echo4 ? "with -echo4" : "without -echo4");
+        EtAnswer a = c.p->Request({"-g1", "/x.jpg"}, "55", echo4);
+        ASSERT_EQ(a.status, EtAnswer::Complete);
+        EXPECT_EQ(Joined(a.out),
+                  "{ready55}x\n {ready55}\n{ready55} \nx{ready55}\n{ready5}\n{ready555}\n{ready55\nafter\n{ready55}\n");
+    }
+}
+
 TEST(EtChild, AChildThatDiesIsNoticed) {
     const wxString exe =
         ettest::WriteStayOpenStandIn(testsupport::MakeTempDir() + "/die.sh", "      exit 3");

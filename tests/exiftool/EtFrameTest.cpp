@@ -7,6 +7,7 @@
 #include "exiftool/EtRunOnce.h"
 #include "exiftool/wxQvoEtFrame.h"
 #include "mainframe/MyFrame.h"
+#include "metadata/MetaPropGridFill.h"
 
 #include "EtTestUtil.h"
 #include "core/FrameTestDefaults.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <wx/stopwatch.h>
 #include <signal.h>
 
@@ -83,7 +85,7 @@ TEST(EtFrame, QueryOfATaggedImageFillsThePagesAndEchoesTheAnswer) {
     ASSERT_TRUE(f.frame);
     f.frame->m_textCtrlLog->Clear();
     f.frame->m_iDupsCount = 7;
-    f.frame->QueryImageMetadata(img);
+    f.frame->QueryImageMetadata(img, MetaQueryListJoin());
     const wxString log = f.Log();
     EXPECT_TRUE(log.Contains("--== Logs start --\n")) << log.utf8_string();
     EXPECT_TRUE(log.Contains("{ready55}\n--== Log end --\n"));
@@ -101,12 +103,12 @@ TEST(EtFrame, AFileExifToolCannotReadLogsItsErrorsAndLeavesThePages) {
     const wxString img = ettest::MakeTaggedJpeg(dir);
     Fixture f;
     ASSERT_TRUE(f.frame);
-    f.frame->QueryImageMetadata(img);
+    f.frame->QueryImageMetadata(img, MetaQueryListJoin());
     wxPropertyGridPage* before = f.frame->m_pgPageAll;
     ASSERT_NE(before, nullptr);
     const unsigned rows = Rows(before);
     f.frame->m_textCtrlLog->Clear();
-    f.frame->QueryImageMetadata(dir + "/missing file.jpg");
+    f.frame->QueryImageMetadata(dir + "/missing file.jpg", MetaQueryListJoin());
     const wxString log = f.Log();
     EXPECT_TRUE(log.Contains("++++ Error: File not found")) << log.utf8_string();
     EXPECT_TRUE(log.Contains("*** No data received from Exiftool\n"));
@@ -122,13 +124,23 @@ TEST(EtFrame, TheQuerySendsTheCheckedSwitchesInTheirOrderBeforeItsOwnLines) {
     for (const auto& s : EtOptionSwitches()) f.frame->m_menuBar->FindItem(s.menuId)->Check(true);
     g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 5;
     f.frame->m_textCtrlDoSend->Clear();
-    f.frame->QueryImageMetadata(img);
+    f.frame->QueryImageMetadata(img, MetaQueryListJoin());
     g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 4;
     EXPECT_EQ(f.frame->m_textCtrlDoSend->GetValue(),
               "-overwrite_original\n-P\n-m\n-n\n-sort\n-e\n-a\n-u\n-g1\n-s\n-ec\n-sep\n|\n" + img +
                   "\n-echo4\n55\n-execute55\n");
     EXPECT_TRUE(f.Log().Contains("--== Log end --"));
     for (const auto& s : EtOptionSwitches()) f.frame->m_menuBar->FindItem(s.menuId)->Check(false);
+
+    // The join text is the caller's: sent as it is given, or not at all.
+    g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 5;
+    for (const auto& [join, lines] : {std::pair<wxString, wxString>{"~", "-sep\n~\n"}, {"", ""}}) {
+        f.frame->m_textCtrlDoSend->Clear();
+        f.frame->QueryImageMetadata(img, join);
+        EXPECT_EQ(f.frame->m_textCtrlDoSend->GetValue(),
+                  "-g1\n-s\n-ec\n" + lines + img + "\n-echo4\n55\n-execute55\n");
+    }
+    g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 4;
 }
 
 TEST(EtFrame, SwitchesKeepTheirStateAcrossARestart) {
@@ -311,7 +323,7 @@ TEST(EtFrame, AChildThatDiesIsReplacedAtTheNextRequest) {
     const long first = f.pid;
     g_log->errors.clear();
     g_log->all.clear();
-    f.frame->QueryImageMetadata("/x.jpg");
+    f.frame->QueryImageMetadata("/x.jpg", MetaQueryListJoin());
     EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool\n"));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return f.frame->m_pEtProcess == nullptr; }, 10000));
     EXPECT_EQ(f.frame->m_pEtOutputStream, nullptr);
@@ -320,7 +332,7 @@ TEST(EtFrame, AChildThatDiesIsReplacedAtTheNextRequest) {
 
     // The next image gets its answer from a new child; that is logged.
     f.frame->m_textCtrlLog->Clear();
-    f.frame->QueryImageMetadata("/x.jpg");
+    f.frame->QueryImageMetadata("/x.jpg", MetaQueryListJoin());
     EXPECT_TRUE(f.Log().Contains("Artist                          : Good Answer\n")) << f.Log().utf8_string();
     ASSERT_NE(f.frame->m_pEtProcess, nullptr);
     EXPECT_NE(f.frame->m_pEtProcess->GetPid(), first);
@@ -341,11 +353,11 @@ TEST(EtFrame, AChildThatCannotBeStartedAgainIsReportedByABoxOnce) {
     g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = testsupport::TestRoot() + "/removed/exiftool";
     ASSERT_EQ(wxKill(f.pid, wxSIGKILL), 0);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return f.frame->m_pEtProcess == nullptr; }, 10000));
-    f.frame->QueryImageMetadata("/x.jpg");
+    f.frame->QueryImageMetadata("/x.jpg", MetaQueryListJoin());
     EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool\n"));
     ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("ExifTool could not be started again"));
-    f.frame->QueryImageMetadata("/x.jpg");
+    f.frame->QueryImageMetadata("/x.jpg", MetaQueryListJoin());
     wxArrayString out, err;
     f.frame->RunExiftoolDirectGetStreams(wxArrayString(1, "-ver"), out, err);
     EXPECT_TRUE(out.empty());
@@ -377,7 +389,7 @@ TEST(EtFrame, AHungOrStoppedChildIsEndedAfterOneTimeOutAndReplaced) {
         c.fault(first);
         testsupport::Boxes().Clear();
         wxStopWatch sw;
-        f.frame->QueryImageMetadata(img);
+        f.frame->QueryImageMetadata(img, MetaQueryListJoin());
         EXPECT_LT(sw.Time(), 5000);
         EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool\n"));
         ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
@@ -389,7 +401,7 @@ TEST(EtFrame, AHungOrStoppedChildIsEndedAfterOneTimeOutAndReplaced) {
         // The new child may take its time to start on a busy machine.
         EtSetRequestTimeoutMs(EtChannel::kDefaultTimeoutMs);
         f.frame->m_textCtrlLog->Clear();
-        f.frame->QueryImageMetadata(img);
+        f.frame->QueryImageMetadata(img, MetaQueryListJoin());
         EXPECT_TRUE(f.Log().Contains(c.answer)) << f.Log().utf8_string();
         ASSERT_NE(f.frame->m_pEtProcess, nullptr);
         f.pid = f.frame->m_pEtProcess->GetPid();
@@ -426,7 +438,7 @@ TEST(EtFrame, ANameThatIsNotUtf8ReachesExifToolAsTheFilesOwnBytes) {
     Fixture f;
     ASSERT_TRUE(f.frame);
     f.frame->m_textCtrlLog->Clear();
-    f.frame->QueryImageMetadata(listed);
+    f.frame->QueryImageMetadata(listed, MetaQueryListJoin());
     const wxString log = f.Log();
     EXPECT_TRUE(log.Contains("Artist                          : Own Bytes")) << log.utf8_string();
     EXPECT_FALSE(log.Contains("Mapped Bytes"));
@@ -442,7 +454,7 @@ TEST(EtFrame, ANameThatIsNotUtf8ReachesExifToolAsTheFilesOwnBytes) {
     ASSERT_NE(glued, listed);
     testsupport::Boxes().Clear();
     f.frame->m_textCtrlLog->Clear();
-    f.frame->QueryImageMetadata(glued);
+    f.frame->QueryImageMetadata(glued, MetaQueryListJoin());
     ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("This cannot be passed to ExifTool unchanged"));
     EXPECT_FALSE(f.Log().Contains("Artist"));
@@ -483,7 +495,7 @@ TEST(EtFrame, AChildThatAnswersAfterTwoSecondsStillFillsThePages) {
     Fixture f(exe);
     ASSERT_TRUE(f.frame);
     f.frame->m_textCtrlLog->Clear();
-    f.frame->QueryImageMetadata("/any.jpg");
+    f.frame->QueryImageMetadata("/any.jpg", MetaQueryListJoin());
     const wxString log = f.Log();
     EXPECT_TRUE(log.Contains("Artist                          : Late Artist\n")) << log.utf8_string();
     EXPECT_TRUE(log.EndsWith("{ready55}\n--== Log end --\n"));
@@ -498,13 +510,13 @@ TEST(EtFrame, AnImageOpenedAfterATimedOutQueryShowsItsOwnRowsOnly) {
     ASSERT_TRUE(f.frame);
     {
         RequestTimeout fast(100);
-        f.frame->QueryImageMetadata("/a.jpg");
+        f.frame->QueryImageMetadata("/a.jpg", MetaQueryListJoin());
     }
     EXPECT_TRUE(f.Log().Contains("*** No data received from Exiftool")) << f.Log().utf8_string();
     testsupport::Boxes().Clear();
 
     g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = exe;
-    f.frame->QueryImageMetadata("/b.jpg");
+    f.frame->QueryImageMetadata("/b.jpg", MetaQueryListJoin());
     ASSERT_NE(f.frame->m_pgPageAll, nullptr);
     wxPGProperty* artist = f.frame->m_pgPageAll->GetPropertyByName("IFD0:Artist");
     ASSERT_NE(artist, nullptr);
@@ -513,6 +525,34 @@ TEST(EtFrame, AnImageOpenedAfterATimedOutQueryShowsItsOwnRowsOnly) {
         for (auto it = page->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
             EXPECT_FALSE((*it)->GetValueAsString().Contains("of A")) << (*it)->GetName();
     if (f.frame->m_pEtProcess) f.pid = f.frame->m_pEtProcess->GetPid();
+    g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = "/usr/bin/exiftool";
+}
+
+TEST(EtFrame, AnImageQueryDiscardsWhatADirectReadOfTheChildLeftBehind) {
+    // The first request's answer comes in one piece: a line, the line the
+    // direct read stops at (and drops), a line it leaves behind, and its
+    // ready line.
+    const wxString exe = OnceFaultyStandIn(
+        "printf 'stale error\\n' >&2; printf 'first\\nmark\\nleft behind\\n{ready7}\\n'; continue");
+    Fixture f(exe);
+    ASSERT_TRUE(f.frame);
+    f.frame->SendToExiftool("-execute7\n", nullptr);
+    wxArrayString lines;
+    f.frame->ReadStreamLines(lines, f.frame->m_pEtInputStream, "mark", false);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "first");
+
+    f.frame->m_textCtrlLog->Clear();
+    f.frame->QueryImageMetadata("/b.jpg", MetaQueryListJoin());
+    const wxString log = f.Log();
+    EXPECT_TRUE(log.Contains("--== Logs start --\n---- IFD0 ----\nArtist                          : Good Answer\n"))
+        << log.utf8_string();
+    for (const char* stale : {"left behind", "{ready7}", "stale error", "No data received"})
+        EXPECT_FALSE(log.Contains(stale)) << stale << "\n" << log.utf8_string();
+    ASSERT_NE(f.frame->m_pgPageAll, nullptr);
+    wxPGProperty* artist = f.frame->m_pgPageAll->GetPropertyByName("IFD0:Artist");
+    ASSERT_NE(artist, nullptr);
+    EXPECT_EQ(artist->GetValueAsString(), "Good Answer");
     g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal = "/usr/bin/exiftool";
 }
 

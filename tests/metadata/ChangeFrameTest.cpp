@@ -26,6 +26,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -820,6 +821,73 @@ TEST_F(ChangeFrame, AMissingExecutableLeavesAnExistingDumpUntouched) {
     ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
     EXPECT_TRUE(testsupport::Boxes().seen[0].message.StartsWith("Cannot find file: "));
     EXPECT_EQ(Bytes(dump), "OLD");
+}
+
+// The old dump stays whenever no complete new one came: ExifTool printed
+// nothing, ended badly after printing part of a dump, or the disk filled up
+// while the new dump was written. A stand-in for ExifTool (a script taking
+// the same arguments) plays the misbehaving runs; the real one runs under a
+// file-size limit.
+TEST_F(ChangeFrame, TheOldDumpStaysUnlessACompleteNewOneCame) {
+    const wxString img = dir + "/kept.jpg";
+    ASSERT_TRUE(TagRichJpeg(img));
+    g_iniPrefs.data[IE_EXIFTOOL_HTML_SHOW_IN_BROWSER].dataCurrent.bVal = false;
+    frame->OpenImageFile(img);
+    const wxString dump = dir + "/kept dump.html";
+    struct Case {
+        const char* what;
+        const char* script;  // the stand-in's body; null: the real ExifTool
+        unsigned long sizeLimit;  // bytes a file may grow to; 0: no limit
+    } cases[] = {
+        {"exit 0, no output", "exit 0\n", 0},
+        {"exit 1 after output", "printf '<html><body>half of a dump'\nexit 1\n", 0},
+        {"an error line after output", "printf '<html><body>half'\necho 'Error: File is truncated' >&2\n", 0},
+        {"killed after output", "printf '<html><body>half'\nkill -9 $$\n", 0},
+        {"the disk fills up", nullptr, 2048},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(testsupport::WriteFile(dump, "OLD"));
+        testsupport::Boxes().Clear();
+        if (c.script) {
+            const wxString standIn = dir + "/stand-in exiftool";
+            ASSERT_TRUE(testsupport::WriteFile(standIn, std::string("#!/bin/sh\n") + c.script));
+            ASSERT_EQ(chmod(standIn.fn_str(), 0755), 0);
+            Pref(IE_EXIFTOOL_PATH) = standIn;
+        }
+        {
+            std::unique_ptr<testsupport::FileSizeLimit> limit;
+            if (c.sizeLimit) {
+                limit = std::make_unique<testsupport::FileSizeLimit>(c.sizeLimit);
+                ASSERT_TRUE(limit->Active());
+            }
+            wxTEST_DIALOG(Menu(MyFrameBase::ID_CREATE_HTML),
+                          ChooseFile(dump));
+        }
+        Pref(IE_EXIFTOOL_PATH) = "/usr/bin/exiftool";
+        EXPECT_EQ(Bytes(dump), "OLD");
+        // Asked to replace it, then told it was not.
+        const auto& seen = testsupport::Boxes().seen;
+        EXPECT_EQ(seen.size(), 2u) << BoxTexts().utf8_string();
+        if (seen.size() == 2) {
+            EXPECT_EQ(seen[0].caption, "Confirm");
+            EXPECT_EQ(seen[1].caption, "Error");
+            EXPECT_TRUE(seen[1].message.Contains("was not written")) << BoxTexts().utf8_string();
+        }
+        // Nothing of the new dump is left beside the old one.
+        wxArrayString files;
+        wxDir::GetAllFiles(dir, &files, "*dump*", wxDIR_FILES | wxDIR_HIDDEN);
+        EXPECT_EQ(files.size(), 1u);
+    }
+    // With room on the disk the real ExifTool's dump, longer than the
+    // limit, replaces the old one.
+    testsupport::Boxes().Clear();
+    wxTEST_DIALOG(Menu(MyFrameBase::ID_CREATE_HTML),
+                  ChooseFile(dump));
+    const std::string html = Bytes(dump);
+    EXPECT_GT(html.size(), 2048u);
+    EXPECT_NE(html.find("</html>"), std::string::npos);
+    EXPECT_EQ(testsupport::Boxes().seen.size(), 1u) << BoxTexts().utf8_string();
 }
 
 }  // namespace

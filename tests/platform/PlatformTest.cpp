@@ -11,7 +11,13 @@
 #include <wx/snglinst.h>
 #include <wx/utils.h>
 
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -20,6 +26,7 @@ mode_t ModeOf(const wxString& p) {
     if (lstat(p.utf8_str().data(), &st) != 0) return 0;
     return st.st_mode & 0777;
 }
+
 }  // namespace
 
 TEST(PlatformFolders, DataFolderIsUnderTheXdgConfigFolder) {
@@ -84,11 +91,85 @@ TEST(PlatformPrivateTemp, ParGlobalTempSetOnlyWhenMissing) {
     EXPECT_EQ(value, "/somewhere/else");
 }
 
+namespace {
+
+// A child of this process, traced by it (PTRACE_TRACEME) when `traced`:
+// what its own debugger query said, and the text of its /proc status file
+// read while it is stopped.
+enum class Child { Read, Failed, NoTracing };
+Child ChildStatus(bool traced, bool* queryInChild, std::string* statusText) {
+    int fds[2];
+    if (pipe(fds) != 0) return Child::Failed;
+    const pid_t pid = fork();
+    if (pid < 0) return Child::Failed;
+    if (pid == 0) {
+        close(fds[0]);
+        if (traced && ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(2);
+        const char answer = platform::IsDebuggerPresent() ? 'y' : 'n';
+        if (write(fds[1], &answer, 1) != 1) _exit(3);
+        raise(SIGSTOP);
+        _exit(0);
+    }
+    close(fds[1]);
+    char answer = 0;
+    const bool gotAnswer = read(fds[0], &answer, 1) == 1;
+    close(fds[0]);
+    int status = 0;
+    const bool waited = waitpid(pid, &status, WUNTRACED) == pid;
+    const bool stopped = waited && WIFSTOPPED(status);
+    const bool noTracing = waited && WIFEXITED(status) && WEXITSTATUS(status) == 2;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!waited || stopped) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    *queryInChild = answer == 'y';
+    *statusText = text.str();
+    if (!gotAnswer && noTracing) return Child::NoTracing;
+    return gotAnswer && stopped && !statusText->empty() ? Child::Read : Child::Failed;
+}
+
+}  // namespace
+
 TEST(PlatformDebugger, TracerPidOfStatusText) {
-    EXPECT_EQ(platform::TracerPidFromStatus("Name:\ta\nTracerPid:\t0\nUid:\t0\n"), 0);
-    EXPECT_EQ(platform::TracerPidFromStatus("Name:\ta\nTracerPid:\t4242\n"), 4242);
-    EXPECT_EQ(platform::TracerPidFromStatus("Name:\ta\n"), 0);
-    EXPECT_FALSE(platform::IsDebuggerPresent());  // tests do not run under a debugger
+    // The lines around it as the kernel writes them.
+    const std::string head = "Name:\twxQVO\nUmask:\t0022\nState:\tS (sleeping)\nTgid:\t4321\nNgid:\t0\n"
+                             "Pid:\t4321\nPPid:\t4000\n";
+    const std::string tail = "\nUid:\t1000\t1000\t1000\t1000\nGid:\t1000\t1000\t1000\t1000\n";
+    struct Case {
+        std::string text;
+        long pid;
+    } cases[] = {
+        {head + "TracerPid:\t0" + tail, 0},
+        {head + "TracerPid:\t4242" + tail, 4242},
+        {head + "TracerPid:\t1", 1},  // the last line, without its line end
+        {head + "TracerPid: 77\r" + tail, 77},
+        {head + tail, 0},
+        {"", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::TracerPidFromStatus(c.text), c.pid) << c.text;
+}
+
+TEST(PlatformDebugger, ATracedProcessIsToldFromAnUntracedOne) {
+    for (bool traced : {false, true}) {
+        SCOPED_TRACE(traced ? "traced" : "untraced");
+        bool query = !traced;
+        std::string text;
+        const Child child = ChildStatus(traced, &query, &text);
+        if (child == Child::NoTracing) GTEST_SKIP() << "this system lets no process trace its child";
+        ASSERT_EQ(child, Child::Read);
+        const long tracer = platform::TracerPidFromStatus(text);
+        if (traced) {
+            EXPECT_EQ(tracer, static_cast<long>(getpid())) << text;
+        } else if (platform::IsDebuggerPresent()) {
+            GTEST_SKIP() << "this test runs under a debugger, which may trace its children too";
+        } else {
+            EXPECT_EQ(tracer, 0) << text;
+        }
+        EXPECT_EQ(query, traced);
+    }
 }
 
 TEST(PlatformSingleInstance, LockInAnExistingFolderOnly) {

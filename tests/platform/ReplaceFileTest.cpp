@@ -35,6 +35,30 @@ TEST(ReplaceFile, AFolderThatCannotTakeTheFileIsAnErrorAndChangesNothing) {
     EXPECT_FALSE(wxDirExists(dir + "/missing"));
 }
 
+TEST(ReplaceFile, AWriteCutShortKeepsTheOldFileAndLeavesNothingBeside) {
+    const wxString dir = testsupport::MakeTempDir("full");
+    const wxString path = dir + "/keep.html";
+    ASSERT_TRUE(testsupport::WriteFile(path, "OLD"));
+    wxString error;
+    bool replaced = true;
+    {
+        // The disk "fills up" after 4 KiB: the first part of the new file is
+        // written, the rest fails.
+        testsupport::FileSizeLimit full(4096);
+        ASSERT_TRUE(full.Active());
+        replaced = platform::ReplaceFileWithBytes(path, std::string(64 * 1024, 'n'), &error);
+    }
+    EXPECT_FALSE(replaced);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(testsupport::ReadFile(path), "OLD");
+    wxArrayString files;
+    wxDir::GetAllFiles(dir, &files, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+    EXPECT_EQ(files.size(), 1u);
+    // Once there is room again the same call replaces it.
+    ASSERT_TRUE(platform::ReplaceFileWithBytes(path, std::string(64 * 1024, 'n'), &error)) << error;
+    EXPECT_EQ(testsupport::ReadFile(path).length(), 64u * 1024);
+}
+
 TEST(ReplaceFile, TheSameFileThroughLinks) {
     const wxString dir = testsupport::MakeTempDir("same");
     ASSERT_TRUE(testsupport::WriteFile(dir + "/a", "a"));

@@ -15,9 +15,11 @@
 #include <wx/wfstream.h>
 #include <wx/defs.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -146,6 +148,26 @@ wxString ReadFile(const wxString& path) {
     std::stringstream ss;
     ss << f.rdbuf();
     return wxString::FromUTF8(ss.str().c_str());
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) {
+    rlimit rl {};
+    if (getrlimit(RLIMIT_FSIZE, &rl) != 0) return;
+    m_oldSoft = rl.rlim_cur;
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    m_signalSet = true;
+    rl.rlim_cur = bytes;
+    m_active = setrlimit(RLIMIT_FSIZE, &rl) == 0;
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    if (m_active) {
+        rlimit rl {};
+        getrlimit(RLIMIT_FSIZE, &rl);
+        rl.rlim_cur = m_oldSoft;
+        setrlimit(RLIMIT_FSIZE, &rl);
+    }
+    if (m_signalSet) std::signal(SIGXFSZ, m_oldHandler);
 }
 
 int BoxRecorder::Answer(const MessageBoxRequest& r) {

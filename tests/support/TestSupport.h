@@ -66,6 +66,26 @@ bool WriteFile(const wxString& path, const std::string& text);
 // Reads a whole file as UTF-8 text (empty if it cannot be read).
 wxString ReadFile(const wxString& path);
 
+// While it lives, no file this process (or a child it starts) writes may
+// grow beyond `bytes` (RLIMIT_FSIZE) and a write past that fails with EFBIG
+// instead of raising SIGXFSZ: the disk filling up in the middle of a write.
+// Pipes are not limited. The old limit and signal disposition come back at
+// its end.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool Active() const { return m_active; }
+
+private:
+    unsigned long m_oldSoft = 0;
+    void (*m_oldHandler)(int) = nullptr;
+    bool m_signalSet = false;
+    bool m_active = false;
+};
+
 }  // namespace testsupport
 
 #include "support/TestSupport.inl"

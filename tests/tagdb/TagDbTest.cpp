@@ -151,6 +151,38 @@ TEST_F(TagDb, TagRowsCarryTheirGroupNames) {
     EXPECT_EQ(groups, (std::vector<wxString>{"Location"}));
 }
 
+TEST_F(TagDb, GroupSearchTextsAreBoundAsTheTagSearchIs) {
+    for (int family = 0; family < 3; ++family) {
+        wxSQLite3Statement st = db->PrepareStatement(
+            wxString::Format("INSERT INTO Group%d (Group%dName) VALUES (?);", family, family));
+        st.Bind(1, wxString("Maker's Notes"));
+        st.ExecuteUpdate();
+    }
+    struct Case {
+        wxString text;
+        std::vector<wxString> names;
+    };
+    const Case cases[] = {
+        {"'", {"Maker's Notes"}},
+        {"r's N", {"Maker's Notes"}},
+        {"''", {}},
+        {"x' OR '1'='1", {}},
+        {"'; DROP TABLE Tags; --", {}},
+        {"\"", {}},
+    };
+    for (int family = 0; family < 3; ++family)
+        for (const Case& c : cases) {
+            std::vector<wxString> groups;
+            size_t read = 0;
+            EXPECT_NO_THROW(read = tagdb::QueryGroupNames(*db, family, c.text,
+                                                          [&](const wxString& g) { groups.push_back(g); }))
+                << family << " " << c.text.utf8_string();
+            EXPECT_EQ(groups, c.names) << family << " " << c.text.utf8_string();
+            EXPECT_EQ(read, c.names.size());
+        }
+    EXPECT_EQ(tagdb::CountRows(*db, "Tags"), long(kAll));
+}
+
 TEST(TagDbRules, ShowFiltersReadTheFlagsAsExifToolWritesThem) {
     tagdb::TagRow avoid, unsafe, unsupported, readOnly, plain;
     avoid.flags = "Avoid";

@@ -13,6 +13,9 @@
 #include <wx/clipbrd.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
+#include <wx/uiaction.h>
+
+#include <set>
 
 using wsdlg::Click;
 using wsdlg::Drive;
@@ -173,6 +176,87 @@ TEST_F(WsManager, UpDownAndRemoveActOnTheSelectedRowAndKeepRowsWithEntries) {
     EXPECT_EQ(Names(), "EC");
     EXPECT_TRUE(frame->m_bWorkspaceModified);
     EXPECT_EQ(PageRows(), Strings({"E", "C"}));
+}
+
+// Rows chosen with the mouse as a user does, then Remove: it takes the
+// (first) row selected at that moment, whichever row was clicked last, and
+// nothing when the last click took the selection away.
+TEST_F(WsManager, RemoveTakesTheRowSelectedNowAndNothingWhenNoneIs) {
+    g_workspaceEntries = FiveEntries();
+    struct RowClick {
+        long row;
+        bool ctrl;  // held down: adds the row to the selection or takes it away
+    };
+    struct Case {
+        const char* what;
+        std::vector<RowClick> clicks;
+        const char* question;  // the confirmation asked (null: none)
+        const char* names;     // the entries afterwards
+    } cases[] = {
+        {"one row, deselected", {{2, false}, {2, true}}, nullptr, "ABCDE"},
+        {"two rows, the lower one clicked last", {{1, false}, {3, true}}, "Remove line 1: \"B\" ?", "ACDE"},
+        {"two rows, the upper one clicked last", {{3, false}, {0, true}}, "Remove line 0: \"A\" ?", "CDE"},
+        {"two rows, then the first deselected", {{0, false}, {1, true}, {0, true}}, "Remove line 1: \"D\" ?", "CE"},
+        {"one row, deselected again", {{0, false}, {0, true}}, nullptr, "CE"},
+    };
+    wxTEST_DIALOG(Menu(MyFrameBase::ID_WORKSPACE_MANAGER), Drive<Mgr>([&](Mgr* d) {
+                      wxListCtrl* list = d->m_listCtrlWorkspace;
+                      d->SetSize(900, 600);
+                      d->Show();
+                      d->Raise();
+                      EXPECT_TRUE(testsupport::PumpUntil([&] { return list->IsShownOnScreen(); }));
+                      testsupport::PumpEvents(100);
+                      wxUIActionSimulator sim;
+                      int clicks = 0;
+                      const auto selected = [list] {
+                          wxString s;
+                          for (long r = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); r != -1;
+                               r = list->GetNextItem(r, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+                              s << r;
+                          return s;
+                      };
+                      const auto run = [&](const Case& c) {
+                          SCOPED_TRACE(c.what);
+                          d->SelectRow(-1);
+                          std::set<long> want;
+                          for (const RowClick& k : c.clicks) {
+                              if (!k.ctrl) want.clear();
+                              if (k.ctrl && want.count(k.row))
+                                  want.erase(k.row);
+                              else
+                                  want.insert(k.row);
+                              wxRect r;
+                              ASSERT_TRUE(list->GetItemRect(k.row, r));
+                              // Two clicks in a row on one row land far enough apart
+                              // not to make a double click (which opens the editor).
+                              const int x = 20 + 80 * (clicks++ % 2);
+                              sim.MouseMove(list->ClientToScreen(r.GetPosition() + wxPoint(x, r.height / 2)));
+                              if (k.ctrl) sim.KeyDown(WXK_CONTROL);
+                              sim.MouseClick();
+                              if (k.ctrl) sim.KeyUp(WXK_CONTROL);
+                              wxString expected;
+                              for (long w : want) expected << w;
+                              ASSERT_TRUE(testsupport::PumpUntil([&] { return selected() == expected; }))
+                                  << selected() << " instead of " << expected;
+                          }
+                          testsupport::Boxes().Clear();
+                          testsupport::Boxes().answers.push_back(wxYES);
+                          Click(d->m_bpButtonRemove);
+                          if (c.question) {
+                              ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+                              EXPECT_EQ(testsupport::Boxes().seen[0].message, c.question);
+                          } else {
+                              EXPECT_TRUE(testsupport::Boxes().seen.empty());
+                          }
+                          EXPECT_EQ(Names(), c.names);
+                          EXPECT_TRUE(RowsMatchEntries(d));
+                      };
+                      for (const Case& c : cases) run(c);
+                      testsupport::Boxes().Clear();
+                      d->Hide();
+                      return PressOk(d);
+                  }));
+    EXPECT_EQ(Names(), "CE");
 }
 
 TEST_F(WsManager, CancelAfterAddAndRemovePutsTheListBack) {
