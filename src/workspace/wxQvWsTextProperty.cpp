@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -12,6 +13,36 @@ namespace {
 // characters without a blank (each line broken inside such a run lays out
 // the rest of it again), or a great many short words.
 const double kWrapBudget = 4000.0 * 4000.0;
+
+// The text field of a text row is editable only while it shows the row's
+// whole value.
+void AllowEditInPlace(wxPGProperty* property, wxWindow* ctrl) {
+    auto* tc = wxDynamicCast(ctrl, wxTextCtrl);
+    if (!tc || property->HasFlag(wxPG_PROP_READONLY)) return;
+    const wxVariant value = property->GetValue();
+    const wxString text = value.IsType("string") ? value.GetString() : wxString();
+    tc->SetEditable(tc->GetValue() == text);
+}
+
+class wxQvWsTextEditor : public wxPGTextCtrlAndButtonEditor {
+public:
+    wxString GetName() const override { return "wxQvWsTextEditor"; }
+    wxPGWindowList CreateControls(wxPropertyGrid* pg, wxPGProperty* property, const wxPoint& pos,
+                                  const wxSize& size) const override {
+        wxPGWindowList wnds = wxPGTextCtrlAndButtonEditor::CreateControls(pg, property, pos, size);
+        AllowEditInPlace(property, wnds.GetPrimary());
+        return wnds;
+    }
+    void UpdateControl(wxPGProperty* property, wxWindow* ctrl) const override {
+        wxPGTextCtrlAndButtonEditor::UpdateControl(property, ctrl);
+        AllowEditInPlace(property, ctrl);
+    }
+    bool GetValueFromControl(wxVariant& variant, wxPGProperty* property, wxWindow* ctrl) const override {
+        auto* tc = wxDynamicCast(ctrl, wxTextCtrl);
+        if (tc && !tc->IsEditable()) return false;  // shows a part of the value only
+        return wxPGTextCtrlAndButtonEditor::GetValueFromControl(variant, property, ctrl);
+    }
+};
 
 }  // namespace
 
@@ -44,6 +75,12 @@ bool wxQvWsTextProperty::StringToValue(wxVariant& variant, const wxString& text,
     if (variant.IsType("string") && variant.GetString() == text) return false;
     variant = text;
     return true;
+}
+
+const wxPGEditor* wxQvWsTextProperty::DoGetEditorClass() const {
+    // Registered once per toolkit run; the property grid owns it.
+    const wxPGEditor* editor = wxPropertyGridInterface::GetEditorByName("wxQvWsTextEditor");
+    return editor ? editor : wxPropertyGrid::RegisterEditorClass(new wxQvWsTextEditor);
 }
 
 bool wxQvWsTextProperty::DisplayEditorDialog(wxPropertyGrid* pg, wxVariant& value) {

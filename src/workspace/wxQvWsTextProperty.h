@@ -25,6 +25,10 @@ public:
     wxString ValueToString(wxVariant& value, int argFlags = 0) const override;
     // Takes `text` unchanged; true when it differs from the value.
     bool StringToValue(wxVariant& variant, const wxString& text, int argFlags = 0) const override;
+    // The in-place text field and the "..." button; the field is read-only
+    // while it cannot hold the whole value (the toolkit's one-line field
+    // keeps at most 65,535 characters), so an edit there never cuts it.
+    const wxPGEditor* DoGetEditorClass() const override;
 
 protected:
     // The multi-line editor dialog: shows the value unchanged and, on OK,

@@ -21,6 +21,7 @@
 #include <wx/propgrid/manager.h>
 #include <wx/stopwatch.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <atomic>
 #include <chrono>
@@ -359,6 +360,54 @@ TEST_F(TextDialog, ALongValueOpensAtOnce) {
         EXPECT_EQ(shown, value);
         EXPECT_EQ(Row("Description")->GetValue().GetString(), value);
     }
+}
+
+// The one-line field beside the "..." button holds at most 65,535
+// characters: for a longer value it is read-only, so a key typed there
+// cannot cut the value; the dialog still edits it whole.
+TEST_F(TextDialog, TheInPlaceFieldNeverCutsALongValue) {
+    const wxString value('x', 100000);
+    OpenImage(value);
+    Grid()->SelectProperty(Row("Title"), true);
+    testsupport::PumpEvents(20);
+    auto* title = wxDynamicCast(Grid()->GetEditorControl(), wxTextCtrl);
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->IsEditable());
+
+    Grid()->SelectProperty(Row("Description"), true);
+    testsupport::PumpEvents(20);
+    auto* tc = wxDynamicCast(Grid()->GetEditorControl(), wxTextCtrl);
+    ASSERT_TRUE(tc);
+    EXPECT_FALSE(tc->IsEditable());
+    int keys = 0;
+    tc->Bind(wxEVT_KEY_DOWN, [&](wxKeyEvent& e) {
+        ++keys;
+        e.Skip();
+    });
+    tc->SetFocus();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return wxWindow::FindFocus() == tc; }, 3000));
+    tc->SetInsertionPointEnd();
+    wxUIActionSimulator().Char(WXK_BACK);  // one character less, as the field shows it
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return keys > 0; }, 3000));
+    testsupport::PumpEvents(20);
+    Grid()->SelectProperty(Row("Title"), true);
+    testsupport::PumpEvents(20);
+    EXPECT_EQ(Row("Description")->GetValue().GetString(), value);
+    PressWrite();
+    EXPECT_EQ(Raw(img, "XMP-dc:Description").size(), 100000u);
+
+    // The dialog edits the whole value.
+    const wxString longer = value + "z";
+    UserAtDialog user([&](wxDialog* dlg, wxTextCtrl* ed) {
+        ed->SetFocus();
+        ed->SetInsertionPointEnd();
+        ed->WriteText("z");
+        PressButton(dlg, wxID_OK);
+    });
+    OpenDialogOf("Description");
+    EXPECT_EQ(Row("Description")->GetValue().GetString(), longer);
+    PressWrite();
+    EXPECT_EQ(Raw(img, "XMP-dc:Description"), longer.utf8_string());
 }
 
 TEST(TextDialogWrap, OnlyTextsTheToolkitWrapsAtOnceAreWrapped) {
