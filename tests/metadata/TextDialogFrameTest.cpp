@@ -268,7 +268,7 @@ TEST_F(TextDialog, WhatIsTypedInTheDialogIsWhatTheImageGets) {
 // A backslash read from the image is a backslash: the dialog shows it,
 // OK without a change keeps it, and the copy puts it on the clipboard.
 TEST_F(TextDialog, AValueReadFromTheImageStaysLiteral) {
-    const wxString cases[] = {"a\\nb", "C:\\dir\\file", "two\nlines \\t", "end\\"};
+    const wxString cases[] = {"a\\nb", "C:\\dir\\file", "two\nlines \\t", "end\\", "cr\r\nlf\ttab"};
     for (const wxString& stored : cases) {
         SCOPED_TRACE(stored.utf8_string());
         OpenImage(stored);
