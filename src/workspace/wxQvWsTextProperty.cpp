@@ -37,6 +37,12 @@ public:
         wxPGTextCtrlAndButtonEditor::UpdateControl(property, ctrl);
         AllowEditInPlace(property, ctrl);
     }
+    // The cell shows one line: a line break is drawn as the mark the
+    // in-place field shows for it, so that no line of the value is hidden.
+    void DrawValue(wxDC& dc, const wxRect& rect, wxPGProperty* property,
+                   const wxString& text) const override {
+        wxPGTextCtrlAndButtonEditor::DrawValue(dc, rect, property, WsOneLineText(text));
+    }
     bool GetValueFromControl(wxVariant& variant, wxPGProperty* property, wxWindow* ctrl) const override {
         auto* tc = wxDynamicCast(ctrl, wxTextCtrl);
         if (tc && !tc->IsEditable()) return false;  // shows a part of the value only
@@ -45,6 +51,14 @@ public:
 };
 
 }  // namespace
+
+wxString WsOneLineText(const wxString& text) {
+    wxString line = text;
+    line.Replace("\r\n", "\n");
+    line.Replace("\r", "\n");
+    line.Replace("\n", wxString(L"\u21B5"));
+    return line;
+}
 
 bool WsWrapInDialog(const wxString& text) {
     double cost = 0;

@@ -11,6 +11,11 @@
 // is shown unwrapped (scrolling sideways) instead.
 bool WsWrapInDialog(const wxString& text);
 
+// The text as the row's cell shows it, on one line: each line break (LF,
+// CR LF or CR) becomes the mark U+21B5, as in the in-place field. For
+// showing only; the value keeps its line breaks.
+wxString WsOneLineText(const wxString& text);
+
 // A wxLongStringProperty without its escaping: the value is the text as
 // the image holds it (line breaks and backslashes as they are), the "..."
 // dialog shows it unchanged and gives back exactly what the user typed.

@@ -425,6 +425,19 @@ TEST(TextDialogWrap, OnlyTextsTheToolkitWrapsAtOnceAreWrapped) {
     EXPECT_FALSE(WsWrapInDialog(runs));
 }
 
+TEST(TextDialogWrap, TheCellShowsLineBreaksAsMarks) {
+    const wxString mark(L"\u21B5");
+    const struct {
+        wxString value, shown;
+    } cases[] = {
+        {"one line", "one line"},
+        {"a\nb", "a" + mark + "b"},
+        {"a\r\nb\rc\n", "a" + mark + "b" + mark + "c" + mark},
+        {"C:\\dir\\n", "C:\\dir\\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WsOneLineText(c.value), c.shown) << c.value.utf8_string();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
