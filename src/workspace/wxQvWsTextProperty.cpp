@@ -1,6 +1,5 @@
 #include "workspace/wxQvWsTextProperty.h"
 
-#include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/propgrid/editors.h>
 #include <wx/propgrid/propgrid.h>
@@ -106,7 +105,9 @@ bool wxQvWsTextProperty::DisplayEditorDialog(wxPropertyGrid* pg, wxVariant& valu
 
     // Made unwrapped: a wrapping text control lays its text out while it
     // has no width yet, one character or word a line, which takes minutes
-    // for a long value. Wrapping is switched on once the dialog is shown.
+    // for a long value. Wrapping is switched on from the dialog's own loop,
+    // so the text is laid out at the dialog's width, and only for a text
+    // the toolkit wraps quickly; any other text scrolls sideways.
     long style = wxTE_MULTILINE | wxTE_DONTWRAP;
     const bool readOnly = HasFlag(wxPG_PROP_READONLY);
     if (readOnly) style |= wxTE_READONLY;
