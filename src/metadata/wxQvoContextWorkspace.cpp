@@ -51,10 +51,9 @@ void MyFrame::OnContextWorkspaceRemoveTag(wxCommandEvent&) {
 void MyFrame::OnContextWorkspaceCopy2Clipboard(wxCommandEvent&) {
     wxPGProperty* prop = m_pWsContextProperty;
     if (!prop) return;
-    // The value as the row shows it, with its escapes turned back into text.
-    wxString text;
-    wxPropertyGrid::ExpandEscapeSequences(text, prop->GetValueAsString());
-    CtxCopyText(text, true);
+    // A text row holds the text itself: a backslash in it is a backslash.
+    const wxVariant value = prop->GetValue();
+    CtxCopyText(value.IsType("string") ? value.GetString() : prop->GetValueAsString(), true);
 }
 
 std::vector<wxPGProperty*> WsRowAndDescendants(wxPGProperty* prop) {

@@ -2,8 +2,10 @@
 
 #include <wx/app.h>
 
+#include <atomic>
 #include <csignal>
 #include <dlfcn.h>
+#include <signal.h>
 
 namespace platform {
 
@@ -13,9 +15,46 @@ std::function<void()>& Closer() {
     return closer;
 }
 
+// Set when a session signal arrives, cleared when the event loop takes it
+// up. Lock-free, so the signal context may touch it.
+std::atomic<int> g_signalWaiting{0};
+static_assert(std::atomic<int>::is_always_lock_free, "used in a signal handler");
+
+// What the toolkit installed for each signal: it notes the signal and wakes
+// the event loop.
+struct sigaction g_toolkitAction[NSIG];
+
 // The toolkit calls this from its event loop, not from the signal context.
 void OnSessionSignal(int) {
+    g_signalWaiting = 0;
     if (Closer()) Closer()();
+}
+
+// Runs in the signal context. A signal that arrives while the one before
+// it still waits for the event loop means the program is stuck (a long
+// computation on the GUI thread never returns to the loop): it then ends
+// the way an unhandled signal does.
+void OnRawSignal(int sig) {
+    if (sig <= 0 || sig >= NSIG) return;
+    if (g_signalWaiting.exchange(1) != 0) {
+        std::signal(sig, SIG_DFL);
+        raise(sig);  // delivered when this handler returns
+        return;
+    }
+    const struct sigaction& toolkit = g_toolkitAction[sig];
+    if (toolkit.sa_flags & SA_SIGINFO) return;  // not what the toolkit installs
+    if (toolkit.sa_handler != SIG_DFL && toolkit.sa_handler != SIG_IGN) toolkit.sa_handler(sig);
+}
+
+// Puts OnRawSignal in front of the handler the toolkit has just installed.
+void Intercept(int sig) {
+    struct sigaction current {};
+    if (sigaction(sig, nullptr, &current) != 0 || current.sa_handler == OnRawSignal) return;
+    g_toolkitAction[sig] = current;
+    struct sigaction ours = current;
+    ours.sa_handler = OnRawSignal;
+    ours.sa_flags &= ~SA_SIGINFO;
+    sigaction(sig, &ours, nullptr);
 }
 }  // namespace
 
@@ -54,9 +93,12 @@ int CancelNativeDialogs() {
 void InstallSessionSignals(std::function<void()> closeMainWindow) {
     std::signal(SIGPIPE, SIG_IGN);
     Closer() = std::move(closeMainWindow);
+    g_signalWaiting = 0;
     if (wxTheApp) {
-        wxTheApp->SetSignalHandler(SIGTERM, OnSessionSignal);
-        wxTheApp->SetSignalHandler(SIGHUP, OnSessionSignal);
+        for (int sig : {SIGTERM, SIGHUP}) {
+            wxTheApp->SetSignalHandler(sig, OnSessionSignal);
+            Intercept(sig);
+        }
     }
 }
 

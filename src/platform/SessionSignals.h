@@ -8,7 +8,10 @@ namespace platform {
 
 // Installs handlers for SIGTERM and SIGHUP that run `closeMainWindow` on
 // the GUI thread (from the event loop), and ignores SIGPIPE so a dead child
-// cannot end the program. Needs a running application object.
+// cannot end the program. Needs a running application object. A second
+// session signal that arrives before the event loop has taken up the first
+// ends the process at once, as the signal's default action does: the
+// program always ends when asked again while its GUI thread is stuck.
 void InstallSessionSignals(std::function<void()> closeMainWindow);
 
 // Answers every native message box that is open (as its close button

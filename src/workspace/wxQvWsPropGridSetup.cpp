@@ -4,6 +4,7 @@
 
 #include "platform/MessageBox.h"
 #include "workspace/wxQvWsIniFile.h"
+#include "workspace/wxQvWsTextProperty.h"
 
 #include <wx/app.h>
 #include <wx/debug.h>
@@ -43,7 +44,7 @@ wxPGProperty* WsAddPropertyRow(wxPropertyGridPage* page, const WorkspaceEntry& e
 
     wxPGProperty* prop = nullptr;
     if (type == "string" || type == "date" || type == "langalt") {
-        prop = new wxLongStringProperty(name, wxPG_LABEL, wxString());
+        prop = new wxQvWsTextProperty(name, wxPG_LABEL, wxString());
     } else if (type == "bag") {
         if (entry.m_sListOrTree.m_wsName == "T")
             prop = new wxStringProperty(name, wxPG_LABEL, "<composed>");

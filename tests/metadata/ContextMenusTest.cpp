@@ -141,16 +141,19 @@ TEST_F(ContextMenus, ValueCopiesOfTheAllPageTakeTextAndRefuseLists) {
     EXPECT_EQ(testsupport::Boxes().seen[0].message, "Unknown type: arrstring");
 }
 
-TEST_F(ContextMenus, TheWorkspaceCopyTakesTheShownValueWithItsEscapesExpanded) {
+// A row's text is copied as it is: a backslash stays a backslash.
+TEST_F(ContextMenus, TheWorkspaceCopyTakesTheRowsTextAsItIs) {
     g_workspaceEntries = {Entry("Title", "Title", "XMP-dc", "String")};
     frame->UpdateMainWorkspace();
     wxPGProperty* row = frame->m_pgPageWorkspace->GetPropertyByName("Title");
     ASSERT_TRUE(row);
-    row->SetValueFromString("first\\nsecond");
-    frame->m_pWsContextProperty = row;
-    wxCommandEvent ev(wxEVT_MENU, 6013);
-    frame->OnContextWorkspaceCopy2Clipboard(ev);
-    EXPECT_EQ(Clipboard(), "first\nsecond");
+    for (const wxString text : {"first\\nsecond", "first\nsecond", "C:\\dir\\"}) {
+        row->SetValueFromString(text);
+        frame->m_pWsContextProperty = row;
+        wxCommandEvent ev(wxEVT_MENU, 6013);
+        frame->OnContextWorkspaceCopy2Clipboard(ev);
+        EXPECT_EQ(Clipboard(), text);
+    }
 }
 
 TEST_F(ContextMenus, CopyPathTakesTheRowUnderTheClick) {

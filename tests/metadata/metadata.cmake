@@ -34,6 +34,7 @@ wxqvo_add_test(test_metadata_change_args
     ${CMAKE_SOURCE_DIR}/src/exiftool/EtTagNames.cpp
     ${CMAKE_SOURCE_DIR}/src/workspace/WorkspaceEntry.cpp
     ${CMAKE_SOURCE_DIR}/src/workspace/wxQvWsPropGridSetup.cpp
+    ${CMAKE_SOURCE_DIR}/src/workspace/wxQvWsTextProperty.cpp
     ${CMAKE_SOURCE_DIR}/src/workspace/wxQvWsIniFile.cpp
     ${CMAKE_SOURCE_DIR}/src/workspace/wxQvMetadataPropGridWorkspace.cpp
     ${CMAKE_SOURCE_DIR}/src/metadata/MetaAnswerLines.cpp
@@ -42,5 +43,10 @@ wxqvo_add_test(test_metadata_change_args
 # Write, Cleanup and the HTML dump on the real main frame, with the real ExifTool.
 wxqvo_add_test(test_metadata_change_frame
   SOURCES ChangeFrameTest.cpp
+  OWN_MAIN
+)
+# The "..." dialog of the Workspace page's text rows on the real main frame.
+wxqvo_add_test(test_metadata_text_dialog
+  SOURCES TextDialogFrameTest.cpp
   OWN_MAIN
 )

@@ -73,10 +73,10 @@ TEST_F(WsPage, RowKindFollowsTheTypeInAnyCase) {
         const char* value;
     };
     const Case cases[] = {
-        {"String", "L", "wxLongStringProperty", ""},
-        {"sTrInG", "L", "wxLongStringProperty", ""},
-        {"Date", "L", "wxLongStringProperty", ""},
-        {"LANGALT", "L", "wxLongStringProperty", ""},
+        {"String", "L", "wxQvWsTextProperty", ""},
+        {"sTrInG", "L", "wxQvWsTextProperty", ""},
+        {"Date", "L", "wxQvWsTextProperty", ""},
+        {"LANGALT", "L", "wxQvWsTextProperty", ""},
         {"Bag", "T", "wxStringProperty", ""},  // "<composed>": shows its children
         {"bag", "L", "wxArrayStringProperty", ""},
         {"Bag", "-", "wxArrayStringProperty", ""},

@@ -6,6 +6,7 @@ set(WS_PLAIN
   ${WS_SRC}/WorkspaceEntry.cpp
   ${WS_SRC}/wxQvWsIniFile.cpp
   ${WS_SRC}/wxQvWsPropGridSetup.cpp
+  ${WS_SRC}/wxQvWsTextProperty.cpp
   ${WS_SRC}/wxQvMetadataPropGridWorkspace.cpp
   ${WS_SRC}/wxQvWsKeywords.cpp
   ${CMAKE_SOURCE_DIR}/src/metadata/MetaAnswerLines.cpp
