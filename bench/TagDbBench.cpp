@@ -249,8 +249,8 @@ double BareStop(const wxString& path, const std::vector<std::string> (&groups)[3
     return t;
 }
 
-// The searches a key or event started in the search field, counted as the
-// field's handlers see them.
+// The search events (text-enter and search) that reach the search field's
+// handlers.
 struct SearchCount {
     int events = 0;
     void Count(wxCommandEvent& e) {
@@ -440,7 +440,9 @@ int main(int argc, char** argv) {
         Line(what, Median(byEvent), Median(query), target);
         snprintf(what, sizeof what, "(1) search \"%s\", Enter key to rows shown", text);
         Line(what, Median(byKey), Median(query), target);
-        if (searchesPerKey != 1) printf("    one Enter key ran %d searches\n", searchesPerKey);
+        if (searchesPerKey != 1)
+            printf("    one Enter key raised %d search events in the field (its text-enter and search events)\n",
+                   searchesPerKey);
         if (!painted) printf("    the list did not paint after the search\n");
         if (listed != queried) {
             printf("    rows differ: list %zu, query %zu\n", listed, queried);

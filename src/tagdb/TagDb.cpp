@@ -118,8 +118,6 @@ wxString CellText(const Row& row, int column) {
         default: return wxString();
     }
 }
-
-
 }  // namespace
 
 const TableSchema* Schema(size_t* count) {
