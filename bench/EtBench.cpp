@@ -2,15 +2,19 @@
 // query's arguments written and read by hand, (b) the bridge's request and
 // read up to the complete answer, (c) a one-shot ExifTool run. Prints the
 // medians and the ratios b/a and c/b, for a small JPEG and for an image
-// whose answer is larger than a pipe holds.
+// whose answer is larger than a pipe holds. Fails (exit status 1) when an
+// answer is incomplete or a run does not end well.
 //
-//   et_bench [rounds]      (needs /usr/bin/exiftool and /usr/bin/convert)
+//   et_bench [--short] [rounds]   (under xvfb-run: the one-shot runs wait in
+//   the toolkit's event loop; needs /usr/bin/exiftool and /usr/bin/convert)
+#include "BenchArgs.h"
 #include "BenchCommon.h"
 #include "exiftool/EtChildProcess.h"
 #include "exiftool/EtRunOnce.h"
 
 #include <wx/app.h>
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/stopwatch.h>
 
 #include <algorithm>
@@ -39,19 +43,24 @@ EtAnswer Query(EtChildProcess& child, const std::string& file) {
 struct Result {
     double a, b, c;
     size_t bytes;
+    bool ok;  // every answer complete, every run ended with status 0
 };
 
-Result Measure(const std::string& file, int rounds) {
+Result Measure(const std::string& file, int rounds, int warmUps, int onceRuns) {
     Result r{};
+    r.ok = true;
     RawChild raw;
     if (!raw.Start()) {
         fprintf(stderr, "cannot start %s\n", kExe);
         std::exit(1);
     }
     auto* child = new EtChildProcess;
-    child->Start(EtChildProcess::StayOpenArgv(kExe));
+    if (child->Start(EtChildProcess::StayOpenArgv(kExe)) <= 0) {
+        fprintf(stderr, "the bridge cannot start %s\n", kExe);
+        std::exit(1);
+    }
     // Warm both children up (ExifTool loads its modules on first use).
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < warmUps; ++i) {
         raw.RoundTrip(file);
         Query(*child, file);
     }
@@ -61,15 +70,27 @@ Result Measure(const std::string& file, int rounds) {
         double t0 = Now();
         r.bytes = raw.RoundTrip(file);
         ta.push_back(Now() - t0);
+        if (r.bytes == 0) {
+            fprintf(stderr, "the raw round trip failed\n");
+            r.ok = false;
+        }
         t0 = Now();
         EtAnswer ans = Query(*child, file);
         tb.push_back(Now() - t0);
-        if (!ans.IsComplete()) fprintf(stderr, "incomplete answer\n");
+        if (!ans.IsComplete()) {
+            fprintf(stderr, "incomplete answer from the bridge\n");
+            r.ok = false;
+        }
     }
-    for (int i = 0; i < std::max(5, rounds / 5); ++i) {
+    for (int i = 0; i < onceRuns; ++i) {
         const double t0 = Now();
-        EtRunOnce({kExe, "-g1", "-s", wxString::FromUTF8(file.c_str())});
+        const EtRunResult once = EtRunOnce({kExe, "-g1", "-s", wxString::FromUTF8(file.c_str())});
         tc.push_back(Now() - t0);
+        if (once.status != EtRunResult::Exited || once.exitCode != 0 || once.out.empty()) {
+            fprintf(stderr, "the one-shot run failed (status %d, exit code %ld)\n", int(once.status),
+                    once.exitCode);
+            r.ok = false;
+        }
     }
     raw.Stop();
     child->Stop();
@@ -82,9 +103,18 @@ Result Measure(const std::string& file, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    wxInitializer init;
-    if (!init.IsOk()) return 1;
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : 100;
+    const Args args = ParseArgs(argc, argv);
+    const int rounds = args.isShort ? 1 : !args.rest.empty() ? std::max(1, std::atoi(args.rest[0].c_str())) : 100;
+    // The bridge waits for its children in the toolkit's event loop, as the
+    // program does: a GUI application, not a console one.
+    int one = 1;
+    char* toolkitArgs[] = {argv[0], nullptr};
+    wxApp::SetInstance(new wxApp);
+    if (!wxEntryStart(one, toolkitArgs)) {
+        fprintf(stderr, "cannot start the toolkit (is DISPLAY set?)\n");
+        return 2;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     char tmpl[] = "/tmp/et-bench-XXXXXX";
     const std::string dir = mkdtemp(tmpl);
     const std::string small = dir + "/small.jpg", large = dir + "/large.jpg";
@@ -100,13 +130,18 @@ int main(int argc, char** argv) {
     }
     Run({kExe, "-q", "-@", dir + "/args.txt", large});
 
+    printf("%s: medians of %d rounds (a is the reference of b, b the reference of c)\n",
+           args.isShort ? "short run" : "full run", rounds);
     printf("%-10s %8s %10s %10s %10s %7s %7s\n", "image", "answer", "a raw ms", "b query ms", "c once ms",
            "b/a", "c/b");
+    bool ok = true;
     for (const auto& [name, file] : {std::pair<const char*, std::string>{"small", small}, {"large", large}}) {
-        const Result r = Measure(file, rounds);
+        const Result r = args.isShort ? Measure(file, 1, 1, 1) : Measure(file, rounds, 3, std::max(5, rounds / 5));
         printf("%-10s %7zuB %10.2f %10.2f %10.2f %7.2f %7.1f\n", name, r.bytes, r.a, r.b, r.c, r.b / r.a,
                r.c / r.b);
+        ok = ok && r.ok;
     }
     Run({"/bin/rm", "-rf", dir});
-    return 0;
+    wxEntryCleanup();
+    return ok ? 0 : 1;
 }

@@ -13,12 +13,14 @@
 #include <wx/stream.h>
 #include <wx/utils.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <locale.h>
 #include <memory>
 #include <poll.h>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -55,6 +57,26 @@ void Release(RunProcess* proc) {
 // and repaint; user input waits.
 void LetToolkitRun() {
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_TIMER);
+}
+
+// How long the toolkit may take to report the end of a child that has
+// ended, before the run looks for itself.
+constexpr long kEndNoticeGraceMs = 500;
+
+// Whether the child `pid` has ended, asked without reaping it (the toolkit
+// still reaps it and reports its end): true with `*code` set when it is a
+// zombie (its exit status, or minus the signal that ended it) or when it is
+// no child of ours any more (someone else reaped it; `*code` is -1).
+bool ChildHasEnded(long pid, long* code) {
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+        if (errno != ECHILD) return false;
+        *code = -1;
+        return true;
+    }
+    if (info.si_pid == 0) return false;
+    *code = info.si_code == CLD_EXITED ? info.si_status : -info.si_status;
+    return true;
 }
 
 EtRunOptions ProbeOptions() {
@@ -138,6 +160,12 @@ EtRunResult EtRunFinish(EtPendingRunPtr run, bool timeFromNow) {
     std::string out, err;
     bool eofOut = fdOut < 0, eofErr = fdErr < 0;
     r.status = EtRunResult::Exited;
+    // Set once the child is seen to have ended while its end notice is
+    // still missing: a toolkit that never reports it must not keep the run
+    // waiting for good.
+    wxStopWatch endedUnreported;
+    bool sawEnd = false;
+    long endedCode = -1;
     while (!(eofOut && eofErr && proc->ended)) {
         if (options.cancelled && options.cancelled()) {
             r.status = EtRunResult::Cancelled;
@@ -156,6 +184,17 @@ EtRunResult EtRunFinish(EtPendingRunPtr run, bool timeFromNow) {
             wxMilliSleep(2);
         }
         LetToolkitRun();
+        if (eofOut && eofErr && !proc->ended) {
+            if (!sawEnd && ChildHasEnded(pid, &endedCode)) {
+                sawEnd = true;
+                endedUnreported.Start();
+            } else if (sawEnd && endedUnreported.Time() >= kEndNoticeGraceMs) {
+                // The status comes from the system; the toolkit still reaps
+                // the child and then drops the process object.
+                r.exitCode = endedCode;
+                break;
+            }
+        }
     }
     if (r.status != EtRunResult::Exited) {
         // Not once its end was reported: its number may be another's now.
@@ -165,7 +204,7 @@ EtRunResult EtRunFinish(EtPendingRunPtr run, bool timeFromNow) {
             LetToolkitRun();
             wxMilliSleep(2);
         }
-    } else {
+    } else if (proc->ended) {
         r.exitCode = proc->status;
     }
     Release(proc);

@@ -50,7 +50,10 @@ void EtSetProbeCancelCheck(std::function<bool()> cancelled);
 // (or the time-out, or the cancel check), in the environment EtChildEnv
 // gives. Its standard input is empty and closed, so it can never wait for
 // input. While waiting the toolkit handles its signals, the end of children
-// and repaints, but no user input.
+// and repaints, but no user input. A program that has ended and closed its
+// output is never waited for longer than half a second: when the toolkit
+// has not reported its end by then, its status is read from the system (and
+// exitCode is -1 when even that is gone).
 // argv[0] must be an absolute path to an executable file; otherwise nothing
 // runs and the status is NotStarted.
 EtRunResult EtRunOnce(const std::vector<wxString>& argv, const EtRunOptions& options = EtRunOptions());

@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <type_traits>
 
 namespace tagdb {
 
@@ -39,6 +41,82 @@ wxString LikePattern(const wxString& text) { return "%" + text + "%"; }
 
 wxString Text(wxSQLite3ResultSet& rs, int column) {
     return rs.IsNull(column) ? wxString() : rs.GetAsString(column);
+}
+
+// The bytes of a text column into `into`, as Text reads them: NULL gives
+// the empty text, and the text ends at a NUL byte.
+void ReadBytes(wxSQLite3ResultSet& rs, int column, std::string& into) {
+    int len = 0;
+    const auto* bytes = rs.IsNull(column) ? nullptr : reinterpret_cast<const char*>(rs.GetBlob(column, len));
+    if (!bytes || len <= 0)
+        into.clear();
+    else
+        into.assign(bytes, strnlen(bytes, size_t(len)));
+}
+
+wxString FromBytes(const std::string& bytes) { return wxString::FromUTF8(bytes.c_str()); }
+
+// A text as the list shows it.
+wxString Shows(const wxString& text) { return text; }
+wxString Shows(const std::string& text) { return FromBytes(text); }
+
+// The writable text "false" and the type "?", compared exactly.
+bool IsFalse(const wxString& text) { return text == L"false"; }
+bool IsFalse(const std::string& text) { return text == "false"; }
+bool IsUnknownType(const wxString& text) { return text == L"?"; }
+bool IsUnknownType(const std::string& text) { return text == "?"; }
+
+// Lower-case ASCII `word` in `s` (of `len` characters) with A to Z folded;
+// -1 when `s` holds a character outside ASCII.
+template <class Char>
+int FindFolded(const Char* s, size_t len, const char* word) {
+    const size_t n = std::strlen(word);
+    for (size_t i = 0; i < len; ++i)
+        if (static_cast<unsigned long>(static_cast<std::make_unsigned_t<Char>>(s[i])) >= 0x80) return -1;
+    for (size_t at = 0; at + n <= len; ++at) {
+        size_t k = 0;
+        for (; k < n; ++k) {
+            Char c = s[at + k];
+            if (c >= 'A' && c <= 'Z') c = Char(c - 'A' + 'a');
+            if (c != Char(word[k])) break;
+        }
+        if (k == n) return 1;
+    }
+    return 0;
+}
+
+template <class Row>
+bool ShownRow(const Row& row, const ShowFilters& filters) {
+    if (!filters.avoid && ContainsLowered(row.flags, "avoid")) return false;
+    if (!filters.unsafe && ContainsLowered(row.flags, "unsafe")) return false;
+    if (!filters.unsupported && IsUnknownType(row.type)) return false;
+    return filters.notWritable || !IsFalse(row.writable);
+}
+
+template <class Text>
+RowColour ColourOfTexts(const Text& writable, const Text& type, const Text& flags) {
+    RowColour c = RowColour::None;
+    if (IsFalse(writable)) c = RowColour::ReadOnly;
+    if (IsUnknownType(type)) c = RowColour::Unsupported;
+    if (ContainsLowered(flags, "avoid")) c = RowColour::Avoid;
+    if (ContainsLowered(flags, "unsafe")) c = RowColour::Unsafe;
+    return c;
+}
+
+template <class Row>
+wxString CellText(const Row& row, int column) {
+    switch (column) {
+        case 0: return Shows(row.name);
+        case 1: case 3: case 5: return Shows(row.groupName[(column - 1) / 2]);
+        case 2: case 4: case 6: {
+            const int id = row.groupId[(column - 2) / 2];
+            return id > 0 ? wxString::Format("%d", id) : wxString();
+        }
+        case 7: return Shows(row.writable);
+        case 8: return Shows(row.type);
+        case 9: return Shows(row.flags);
+        default: return wxString();
+    }
 }
 }  // namespace
 
@@ -110,17 +188,49 @@ ShowFilters ShowFiltersFromPrefs() {
     return f;
 }
 
-bool Shown(const TagRow& row, const ShowFilters& filters) {
-    const wxString flags = row.flags.Lower();
-    if (!filters.avoid && flags.Contains("avoid")) return false;
-    if (!filters.unsafe && flags.Contains("unsafe")) return false;
-    if (!filters.unsupported && row.type == "?") return false;
-    if (!filters.notWritable && row.writable == "false") return false;
-    return true;
+TagRow TextsOf(const TagRowBytes& row) {
+    TagRow t;
+    t.name = FromBytes(row.name);
+    t.type = FromBytes(row.type);
+    t.writable = FromBytes(row.writable);
+    t.flags = FromBytes(row.flags);
+    for (int g = 0; g < 3; ++g) {
+        t.groupId[g] = row.groupId[g];
+        t.groupName[g] = FromBytes(row.groupName[g]);
+    }
+    return t;
 }
 
-size_t QueryTags(wxSQLite3Database& db, const wxString& text,
-                 const std::function<void(const TagRow&)>& each) {
+TagRowBytes BytesOf(const TagRow& row) {
+    TagRowBytes b;
+    b.name = row.name.utf8_string();
+    b.type = row.type.utf8_string();
+    b.writable = row.writable.utf8_string();
+    b.flags = row.flags.utf8_string();
+    for (int g = 0; g < 3; ++g) {
+        b.groupId[g] = row.groupId[g];
+        b.groupName[g] = row.groupName[g].utf8_string();
+    }
+    return b;
+}
+
+wxString TagCellText(const TagRow& row, int column) { return CellText(row, column); }
+wxString TagCellText(const TagRowBytes& row, int column) { return CellText(row, column); }
+
+bool ContainsLowered(const wxString& text, const char* word) {
+    const int found = FindFolded(text.wx_str(), text.length(), word);
+    return found < 0 ? text.Lower().Contains(word) : found > 0;
+}
+
+bool ContainsLowered(const std::string& text, const char* word) {
+    const int found = FindFolded(text.data(), text.size(), word);
+    return found < 0 ? FromBytes(text).Lower().Contains(word) : found > 0;
+}
+
+bool Shown(const TagRow& row, const ShowFilters& filters) { return ShownRow(row, filters); }
+bool Shown(const TagRowBytes& row, const ShowFilters& filters) { return ShownRow(row, filters); }
+
+size_t QueryTagBytes(wxSQLite3Database& db, const wxString& text, const std::function<void(TagRowBytes&)>& each) {
     // One pass: the group names come with each row instead of a lookup per id.
     wxSQLite3Statement st = db.PrepareStatement(
         "SELECT t.TagName, t.TagType, t.TagWritable, t.TagFlags, t.Group0Id, t.Group1Id, "
@@ -132,22 +242,26 @@ size_t QueryTags(wxSQLite3Database& db, const wxString& text,
     st.Bind(1, LikePattern(text));
     wxSQLite3ResultSet rs = st.ExecuteQuery();
     size_t read = 0;
-    TagRow row;
+    TagRowBytes row;
     while (rs.NextRow()) {
         ++read;
-        row.name = Text(rs, 0);
-        row.type = Text(rs, 1);
-        row.writable = Text(rs, 2);
-        row.flags = Text(rs, 3);
+        ReadBytes(rs, 0, row.name);
+        ReadBytes(rs, 1, row.type);
+        ReadBytes(rs, 2, row.writable);
+        ReadBytes(rs, 3, row.flags);
         for (int g = 0; g < 3; ++g) {
             row.groupId[g] = rs.GetInt(4 + g, 0);
-            row.groupName[g] = Text(rs, 7 + g);
+            ReadBytes(rs, 7 + g, row.groupName[g]);
         }
         each(row);
     }
     rs.Finalize();
     st.Finalize();
     return read;
+}
+
+size_t QueryTags(wxSQLite3Database& db, const wxString& text, const std::function<void(const TagRow&)>& each) {
+    return QueryTagBytes(db, text, [&](TagRowBytes& row) { each(TextsOf(row)); });
 }
 
 size_t QueryGroupNames(wxSQLite3Database& db, int family, const wxString& text,
@@ -167,14 +281,10 @@ size_t QueryGroupNames(wxSQLite3Database& db, int family, const wxString& text,
 }
 
 RowColour RowColourOf(const wxString& writable, const wxString& type, const wxString& flags) {
-    RowColour c = RowColour::None;
-    if (writable == "false") c = RowColour::ReadOnly;
-    if (type == "?") c = RowColour::Unsupported;
-    const wxString lower = flags.Lower();
-    if (lower.Contains("avoid")) c = RowColour::Avoid;
-    if (lower.Contains("unsafe")) c = RowColour::Unsafe;
-    return c;
+    return ColourOfTexts(writable, type, flags);
 }
+
+RowColour RowColourOf(const TagRowBytes& row) { return ColourOfTexts(row.writable, row.type, row.flags); }
 
 std::vector<long> ParseColumnWidths(const wxString& text) {
     std::vector<long> widths;

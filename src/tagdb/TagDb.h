@@ -11,6 +11,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class wxSQLite3Database;
@@ -55,12 +56,33 @@ void LookUpGroupName(wxSQLite3Database& db, int family, int id, wxString& name);
 wxString GroupNameStatement(int family);
 
 // One row of the tag search, the group names already resolved (empty when
-// the id names no row).
+// the id names no row). A row of a group search has only the name of its
+// group set.
 struct TagRow {
     wxString name, type, writable, flags;
     int groupId[3] = {0, 0, 0};
     wxString groupName[3];
 };
+
+// A row of the tag search as the database gives it: the same fields, the
+// texts in UTF-8 (NULL as empty, up to a NUL byte). Short texts need no
+// memory of their own, so a list of every tag keeps these and makes the
+// toolkit's strings only for the rows it shows.
+struct TagRowBytes {
+    std::string name, type, writable, flags;
+    int groupId[3] = {0, 0, 0};
+    std::string groupName[3];
+};
+// The texts of `row` as the toolkit's strings, as QueryTags gives them, and
+// back (in UTF-8).
+TagRow TextsOf(const TagRowBytes& row);
+TagRowBytes BytesOf(const TagRow& row);
+
+// The text the tag list shows in `column` (0..9, see kTagListColumns) for
+// `row`: the name, a group name, a group id (empty unless above 0), the
+// writable text, the type or the flags; empty for any other column.
+wxString TagCellText(const TagRow& row, int column);
+wxString TagCellText(const TagRowBytes& row, int column);
 
 // Which kinds of tags the search shows (the ShowTags preferences).
 struct ShowFilters {
@@ -70,13 +92,18 @@ ShowFilters ShowFiltersFromPrefs();
 
 // False when a filter drops `row`: "avoid"/"unsafe" in its flags in any
 // letter case (ExifTool writes "Avoid", "Unsafe"), type "?", writable "false".
+// "Any letter case" is that of wxString::Lower. The same for the texts of
+// TextsOf(row).
 bool Shown(const TagRow& row, const ShowFilters& filters);
+bool Shown(const TagRowBytes& row, const ShowFilters& filters);
 
 // Tags whose name contains `text` (SQL LIKE, bound), in query order, group
 // names resolved by the same query. Calls `each` per row; returns the number
 // of rows read. Throws.
-size_t QueryTags(wxSQLite3Database& db, const wxString& text,
-                 const std::function<void(const TagRow&)>& each);
+size_t QueryTags(wxSQLite3Database& db, const wxString& text, const std::function<void(const TagRow&)>& each);
+// QueryTags with the texts as the database gives them; `each` may take them
+// (move them out of the row).
+size_t QueryTagBytes(wxSQLite3Database& db, const wxString& text, const std::function<void(TagRowBytes&)>& each);
 
 // Names of group table `family` (0..2) that contain `text`; as QueryTags.
 size_t QueryGroupNames(wxSQLite3Database& db, int family, const wxString& text,
@@ -86,6 +113,14 @@ size_t QueryGroupNames(wxSQLite3Database& db, int family, const wxString& text,
 // unsupported, avoid, unsafe decides.
 enum class RowColour { None, ReadOnly, Unsupported, Avoid, Unsafe };
 RowColour RowColourOf(const wxString& writable, const wxString& type, const wxString& flags);
+// The same for the texts of TextsOf(row).
+RowColour RowColourOf(const TagRowBytes& row);
+
+// Whether `text` lower-cased (wxString::Lower) contains `word`, an ASCII
+// text in lower case; without making the lower-cased copy when `text` is
+// ASCII. The UTF-8 form asks the same of wxString::FromUTF8(text).
+bool ContainsLowered(const wxString& text, const char* word);
+bool ContainsLowered(const std::string& text, const char* word);
 
 // The widths that the TagList/ColWidths text gives columns 0, 1, ...: one
 // per "|"-ended piece; a piece without a leading number repeats the width

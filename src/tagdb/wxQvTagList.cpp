@@ -16,48 +16,37 @@
 #include <wx/utils.h>
 
 #include <functional>
+#include <utility>
 
 namespace tagdb {
 
 namespace {
-wxColour BackgroundOf(const TagRow& tag) {
-    int pref = -1;
-    switch (RowColourOf(tag.writable, tag.type, tag.flags)) {
-        case RowColour::None: break;
-        case RowColour::ReadOnly: pref = IE_TAG_BG_COLOR_READ_ONLY; break;
-        case RowColour::Unsupported: pref = IE_TAG_BG_COLOR_UNSUPPORTED; break;
-        case RowColour::Avoid: pref = IE_TAG_BG_COLOR_AVOID; break;
-        case RowColour::Unsafe: pref = IE_TAG_BG_COLOR_UNSAFE; break;
-    }
+// The colour preference of each RowColour (-1: the list's own).
+constexpr int kColourPref[5] = {-1, IE_TAG_BG_COLOR_READ_ONLY, IE_TAG_BG_COLOR_UNSUPPORTED, IE_TAG_BG_COLOR_AVOID,
+                                IE_TAG_BG_COLOR_UNSAFE};
+
+// The background of rows of colour `c`, from its preference as it is now.
+wxColour ColourOf(RowColour c) {
+    const int pref = kColourPref[int(c)];
     return pref < 0 ? wxColour() : wxColour(g_iniPrefs.data[pref].dataCurrent.wsVal);
 }
 
-// The cells of a row, by column.
-void Cells(const TagRow& tag, wxString (&cells)[10]) {
-    cells[0] = tag.name;
-    for (int g = 0; g < 3; ++g) {
-        cells[1 + 2 * g] = tag.groupName[g];
-        if (tag.groupId[g] > 0) cells[2 + 2 * g] = wxString::Format("%d", tag.groupId[g]);
-    }
-    cells[7] = tag.writable;
-    cells[8] = tag.type;
-    cells[9] = tag.flags;
-}
+wxColour BackgroundOf(const TagRow& tag) { return ColourOf(RowColourOf(tag.writable, tag.type, tag.flags)); }
 }  // namespace
 
 void InsertTagRow(wxListCtrl* list, long row, const TagRow& tag) {
     if (auto* own = dynamic_cast<wxQvTagListCtrl*>(list)) {
         wxQvTagListCtrl::Row r;
-        Cells(tag, r.cells);
+        r.tag = BytesOf(tag);
         r.background = BackgroundOf(tag);
-        own->InsertRow(row, std::move(r));
+        own->InsertRow(row, r);
         return;
     }
-    wxString cells[10];
-    Cells(tag, cells);
-    const long item = list->InsertItem(row, cells[0], -1);
-    for (int c = 1; c < 10; ++c)
-        if (!cells[c].empty()) list->SetItem(item, c, cells[c]);
+    const long item = list->InsertItem(row, tag.name, -1);
+    for (int c = 1; c < 10; ++c) {
+        const wxString cell = TagCellText(tag, c);
+        if (!cell.empty()) list->SetItem(item, c, cell);
+    }
     const wxColour background = BackgroundOf(tag);
     if (background.IsOk()) list->SetItemBackgroundColour(item, background);
 }
@@ -65,8 +54,8 @@ void InsertTagRow(wxListCtrl* list, long row, const TagRow& tag) {
 void InsertGroupRow(wxListCtrl* list, long row, int family, const wxString& name) {
     if (auto* own = dynamic_cast<wxQvTagListCtrl*>(list)) {
         wxQvTagListCtrl::Row r;
-        r.cells[1 + 2 * family] = name;
-        own->InsertRow(row, std::move(r));
+        r.tag.groupName[family] = name.utf8_string();
+        own->InsertRow(row, r);
         return;
     }
     const long item = list->InsertItem(row, wxEmptyString, -1);
@@ -79,6 +68,31 @@ void ClearRows(wxListCtrl* list) {
         own->ClearRows();
     else
         list->DeleteAllItems();
+}
+
+TagRowFill::TagRowFill(wxListCtrl* list, long first)
+    : m_list(list), m_own(dynamic_cast<wxQvTagListCtrl*>(list)), m_next(first), m_batchStart(first) {
+    if (m_own)
+        for (int c = 0; c < 5; ++c) m_colours[c] = ColourOf(RowColour(c));
+}
+
+TagRowFill::~TagRowFill() { Finish(); }
+
+void TagRowFill::Add(TagRowBytes& tag) {
+    if (!m_own) {
+        InsertTagRow(m_list, m_next++, TextsOf(tag));
+        return;
+    }
+    wxQvTagListCtrl::Row& row = m_rows.emplace_back();
+    row.background = m_colours[int(RowColourOf(tag))];
+    row.tag = std::move(tag);
+    ++m_next;
+}
+
+void TagRowFill::Finish() {
+    if (m_own && !m_rows.empty()) m_own->InsertRows(m_batchStart, m_rows);
+    m_rows.clear();
+    m_batchStart = m_next;
 }
 
 }  // namespace tagdb

@@ -1,16 +1,40 @@
 #include "tagdb/wxQvTagListCtrl.h"
 
+#include <iterator>
+#include <utility>
+
 wxQvTagListCtrl::wxQvTagListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                  const wxSize& size, long style, const wxValidator& validator,
                                  const wxString& name)
     : wxListCtrl(parent, id, pos, size, style | wxLC_REPORT | wxLC_VIRTUAL, validator, name) {}
 
-long wxQvTagListCtrl::InsertRow(long at, Row row) {
-    const long index = at < 0 || size_t(at) > m_rows.size() ? long(m_rows.size()) : at;
-    m_rows.insert(m_rows.begin() + index, std::move(row));
+size_t wxQvTagListCtrl::Position(long at) const {
+    return at < 0 || size_t(at) > m_rows.size() ? m_rows.size() : size_t(at);
+}
+
+void wxQvTagListCtrl::RowsInserted(size_t from, size_t count) {
     SetItemCount(long(m_rows.size()));
-    if (size_t(index) + 1 < m_rows.size()) RefreshItems(index, long(m_rows.size()) - 1);
-    return index;
+    if (from + count < m_rows.size()) RefreshItems(long(from), long(m_rows.size()) - 1);
+}
+
+long wxQvTagListCtrl::InsertRow(long at, Row& row) {
+    const size_t index = Position(at);
+    m_rows.insert(m_rows.begin() + index, std::move(row));
+    row = Row();
+    RowsInserted(index, 1);
+    return long(index);
+}
+
+void wxQvTagListCtrl::InsertRows(long at, std::deque<Row>& rows) {
+    if (rows.empty()) return;
+    const size_t index = Position(at), count = rows.size();
+    if (m_rows.empty())
+        m_rows.swap(rows);
+    else
+        m_rows.insert(m_rows.begin() + index, std::make_move_iterator(rows.begin()),
+                      std::make_move_iterator(rows.end()));
+    rows.clear();
+    RowsInserted(index, count);
 }
 
 void wxQvTagListCtrl::ClearRows() {
@@ -19,8 +43,8 @@ void wxQvTagListCtrl::ClearRows() {
 }
 
 wxString wxQvTagListCtrl::OnGetItemText(long item, long column) const {
-    if (item < 0 || size_t(item) >= m_rows.size() || column < 0 || column >= 10) return wxString();
-    return m_rows[size_t(item)].cells[column];
+    if (item < 0 || size_t(item) >= m_rows.size()) return wxString();
+    return tagdb::TagCellText(m_rows[size_t(item)].tag, int(column));
 }
 
 wxItemAttr* wxQvTagListCtrl::OnGetItemAttr(long item) const {

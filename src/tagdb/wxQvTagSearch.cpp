@@ -80,10 +80,11 @@ bool MyFrame::SearchNDisplayGroup2(wxString text, wxListCtrl* list) { return Sea
 bool MyFrame::SearchNDisplayTags(wxString text, wxListCtrl* list) {
     tagdb::ClearRows(list);
     const tagdb::ShowFilters filters = tagdb::ShowFiltersFromPrefs();
-    long row = 0;
+    // The rows read before a database error reach the list all the same.
+    tagdb::TagRowFill rows(list);
     return RunSearch([&] {
-        return tagdb::QueryTags(*m_pDb, text, [&](const tagdb::TagRow& tag) {
-            if (tagdb::Shown(tag, filters)) tagdb::InsertTagRow(list, row++, tag);
+        return tagdb::QueryTagBytes(*m_pDb, text, [&](tagdb::TagRowBytes& tag) {
+            if (tagdb::Shown(tag, filters)) rows.Add(tag);
         });
     });
 }

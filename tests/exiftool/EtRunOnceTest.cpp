@@ -8,7 +8,10 @@
 #include <wx/utils.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -244,6 +247,38 @@ TEST(EtRunOnce, AStartedRunIsReadLaterOrKilledWhenDropped) {
 
     // Nothing to start: the status says why at the end.
     EXPECT_EQ(EtRunFinish(EtRunStart({"exiftool", "-ver"})).status, EtRunResult::NotStarted);
+}
+
+TEST(EtRunOnce, AnEndTheToolkitNeverReportsDoesNotKeepTheRunWaiting) {
+    const wxString dir = testsupport::MakeTempDir();
+    const wxString fifo = dir + "/go";
+    ASSERT_EQ(mkfifo(fifo.utf8_string().c_str(), 0600), 0);
+    const wxString exe =
+        ettest::WriteScript(dir + "/late.sh", "read x < '" + fifo.utf8_string() + "'; echo done; exit 3\n");
+    EtRunOptions o;
+    o.timeoutMs = 20000;  // without the system's word the run would wait this long
+    EtPendingRunPtr run = EtRunStart({exe}, o);
+    // From here on the toolkit hears nothing of ending children.
+    struct sigaction quiet {}, before {};
+    quiet.sa_handler = SIG_DFL;
+    sigemptyset(&quiet.sa_mask);
+    ASSERT_EQ(sigaction(SIGCHLD, &quiet, &before), 0);
+    const int fd = open(fifo.utf8_string().c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(write(fd, "go\n", 3), 3);
+    close(fd);
+    wxStopWatch sw;
+    const EtRunResult r = EtRunFinish(std::move(run));
+    const long waited = sw.Time();
+    sigaction(SIGCHLD, &before, nullptr);
+    // The toolkit hears of it now, collects the child and drops its process.
+    raise(SIGCHLD);
+    testsupport::PumpUntil([] { return false; }, 50);
+    EXPECT_EQ(r.status, EtRunResult::Exited);
+    EXPECT_EQ(r.exitCode, 3);
+    ASSERT_EQ(r.out.size(), 1u);
+    EXPECT_EQ(r.out[0], "done");
+    EXPECT_LT(waited, 5000);
 }
 
 TEST(EtProbe, AVersionRunBegunEarlyIsTheOneTheProbeUses) {

@@ -267,3 +267,35 @@ TEST(TagDbRules, TheChoiceIndexPicksTheTable) {
     EXPECT_EQ(tagdb::FamilyOfChoice(2), 1);
     EXPECT_EQ(tagdb::FamilyOfChoice(wxNOT_FOUND), -1);
 }
+
+TEST(TagDbRules, TheLetterCaseTestsAgreeWithLowerCasingTheText) {
+    // ASCII texts are folded in place; others go through wxString::Lower.
+    const wxString texts[] = {"", "Avoid", "AVOID,Unsafe", "Protected,Unsafe", "avoi", "xAvOiDx", "List",
+                              wxString::FromUTF8("\xC3\x89" "Avoid"), wxString::FromUTF8("avo\xC3\xAF" "d"),
+                              wxString::FromUTF8("UNSAF\xC3\x89")};
+    for (const wxString& text : texts)
+        for (const char* word : {"avoid", "unsafe"}) {
+            const bool expected = text.Lower().Contains(word);
+            EXPECT_EQ(tagdb::ContainsLowered(text, word), expected) << text.utf8_string() << " " << word;
+            EXPECT_EQ(tagdb::ContainsLowered(text.utf8_string(), word), expected) << text.utf8_string() << " " << word;
+        }
+}
+
+TEST_F(TagDb, RowsAsTheDatabaseGivesThemReadAsTheTextRows) {
+    std::vector<tagdb::TagRow> texts;
+    std::vector<tagdb::TagRowBytes> bytes;
+    EXPECT_EQ(tagdb::QueryTags(*db, "%", [&](const tagdb::TagRow& r) { texts.push_back(r); }), kAll);
+    EXPECT_EQ(tagdb::QueryTagBytes(*db, "%", [&](tagdb::TagRowBytes& r) { bytes.push_back(r); }), kAll);
+    ASSERT_EQ(texts.size(), bytes.size());
+    const tagdb::ShowFilters none{false, false, false, false};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const tagdb::TagRow& t = texts[i];
+        const tagdb::TagRowBytes& b = bytes[i];
+        SCOPED_TRACE(t.name.utf8_string());
+        for (int c = 0; c < 11; ++c) EXPECT_EQ(tagdb::TagCellText(b, c), tagdb::TagCellText(t, c)) << c;
+        EXPECT_EQ(tagdb::RowColourOf(b), tagdb::RowColourOf(t.writable, t.type, t.flags));
+        EXPECT_EQ(tagdb::Shown(b, none), tagdb::Shown(t, none));
+        for (int c = 0; c < 10; ++c) EXPECT_EQ(tagdb::TagCellText(tagdb::BytesOf(t), c), tagdb::TagCellText(t, c));
+    }
+    EXPECT_EQ(tagdb::TagCellText(texts.back(), 0), wxString::FromUTF8("Gr\xC3\xB6\xC3\x9F" "e"));
+}

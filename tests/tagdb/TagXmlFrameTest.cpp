@@ -10,6 +10,8 @@
 #include <wx/dir.h>
 #include <wx/xml/xml.h>
 
+#include <map>
+
 #include <sys/stat.h>
 
 namespace {
@@ -272,5 +274,125 @@ TEST_F(TagXmlFrame, TheWholeListGivesOneRowPerTagElement) {
     long count = 0;
     ASSERT_TRUE(frame->GetNumberRows("Tags", count));
     EXPECT_EQ(size_t(count), Occurrences(Bytes(ReferenceList()), "<tag "));
+    EXPECT_TRUE(testsupport::Boxes().seen.empty());
+}
+
+namespace {
+// What the tag list shows in one row: its ten cells and its background.
+struct ShownRow {
+    wxString cells[10];
+    wxColour background;
+};
+
+// The rows a search for `text` lists, worked out here the way the row adder
+// does it one row at a time: the tags in the order the table holds them,
+// the group names looked up by id, the filters of the show preferences, the
+// colour of the last matching test of read-only, unsupported, avoid, unsafe.
+std::vector<ShownRow> ExpectedRows(MyFrame* frame, const wxString& text) {
+    const IniPrefItem* p = P();
+    std::map<int, wxString> names[3];
+    auto groupName = [&](int family, int id) {
+        auto it = names[family].find(id);
+        if (it != names[family].end()) return it->second;
+        wxString name;
+        const bool ok = family == 0   ? frame->GetGroup0Name(id, name)
+                        : family == 1 ? frame->GetGroup1Name(id, name)
+                                      : frame->GetGroup2Name(id, name);
+        EXPECT_TRUE(ok);
+        return names[family][id] = name;
+    };
+    auto textOf = [](wxSQLite3ResultSet& rs, int c) { return rs.IsNull(c) ? wxString() : rs.GetAsString(c); };
+    std::vector<ShownRow> rows;
+    wxSQLite3Statement st = frame->m_pDb->PrepareStatement(
+        "SELECT TagName, TagType, TagWritable, TagFlags, Group0Id, Group1Id, Group2Id FROM Tags "
+        "WHERE TagName LIKE ? ORDER BY TagId;");
+    st.Bind(1, "%" + text + "%");
+    wxSQLite3ResultSet rs = st.ExecuteQuery();
+    while (rs.NextRow()) {
+        const wxString name = textOf(rs, 0), type = textOf(rs, 1), writable = textOf(rs, 2), flags = textOf(rs, 3);
+        const wxString lower = flags.Lower();
+        if (!p[IE_SHOW_TAGS_AVOID].dataCurrent.bVal && lower.Contains("avoid")) continue;
+        if (!p[IE_SHOW_TAGS_UNSAFE].dataCurrent.bVal && lower.Contains("unsafe")) continue;
+        if (!p[IE_SHOW_TAGS_UNSUPPORTED].dataCurrent.bVal && type == "?") continue;
+        if (!p[IE_SHOW_TAGS_NOT_WRITABLE].dataCurrent.bVal && writable == "false") continue;
+        ShownRow row;
+        row.cells[0] = name;
+        for (int g = 0; g < 3; ++g) {
+            const int id = rs.GetInt(4 + g, 0);
+            row.cells[1 + 2 * g] = groupName(g, id);
+            if (id > 0) row.cells[2 + 2 * g] = wxString::Format("%d", id);
+        }
+        row.cells[7] = writable;
+        row.cells[8] = type;
+        row.cells[9] = flags;
+        int colour = -1;
+        if (writable == "false") colour = IE_TAG_BG_COLOR_READ_ONLY;
+        if (type == "?") colour = IE_TAG_BG_COLOR_UNSUPPORTED;
+        if (lower.Contains("avoid")) colour = IE_TAG_BG_COLOR_AVOID;
+        if (lower.Contains("unsafe")) colour = IE_TAG_BG_COLOR_UNSAFE;
+        if (colour >= 0) row.background = wxColour(p[colour].dataCurrent.wsVal);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Compares what `list` shows with `expected`, row by row; the first few
+// differences are reported.
+void ExpectListShows(wxListCtrl* list, const std::vector<ShownRow>& expected) {
+    ASSERT_EQ(size_t(list->GetItemCount()), expected.size());
+    int differences = 0;
+    for (size_t r = 0; r < expected.size() && differences < 5; ++r) {
+        bool same = list->GetItemBackgroundColour(long(r)) == expected[r].background;
+        for (int c = 0; c < 10; ++c) same = same && list->GetItemText(long(r), c) == expected[r].cells[c];
+        if (!same) {
+            ++differences;
+            ADD_FAILURE() << "row " << r << " (" << expected[r].cells[0].utf8_string() << ") differs";
+        }
+    }
+}
+}  // namespace
+
+TEST_F(TagXmlFrame, TheWholeListFillsTheTagListAsTheRowAdderWould) {
+    Connect(empty);
+    StartImport(ReferenceList());
+    ASSERT_TRUE(WaitForImport());
+    // Beside ExifTool's tags, rows for the corners: letter cases of the
+    // flags, the colours' order, texts outside ASCII, bytes that are no
+    // UTF-8, NULL texts, group ids 0 and ids that name no group.
+    frame->m_pDb->ExecuteUpdate("PRAGMA foreign_keys = OFF;");
+    const char* const extra[] = {
+        "('ZzAvoidUnsafe', 'string', 'true', 'AVOID,unsafe', 1, 1, 1)",
+        "('ZzUnknownReadOnly', '?', 'false', '', 1, 1, 1)",
+        "('ZzCapitalFalse', 'string', 'False', 'List', 1, 1, 1)",
+        "('ZzNoGroups', 'string', 'true', 'Avoid', 0, 99999, 0)",
+        "('ZzNulls', NULL, NULL, NULL, NULL, NULL, NULL)",
+        "('Zz' || CAST(X'C3A9' AS TEXT), 'string', 'true', CAST(X'C3895541564F4944' AS TEXT), 2, 2, 2)",
+        "('ZzNotUtf8', 'string', CAST(X'66616C7365FF' AS TEXT), CAST(X'61766F6964FF' AS TEXT), 1, 1, 1)",
+    };
+    for (const char* values : extra)
+        frame->m_pDb->ExecuteUpdate(wxString("INSERT INTO Tags (TagName, TagType, TagWritable, TagFlags, Group0Id, "
+                                             "Group1Id, Group2Id) VALUES ") + values + ";");
+    frame->m_pDb->ExecuteUpdate("PRAGMA foreign_keys = ON;");
+
+    struct Filters {
+        bool avoid, unsafe, unsupported, notWritable;
+    } const settings[] = {{true, true, true, true}, {false, true, true, false}, {true, false, false, true}};
+    for (const Filters& f : settings) {
+        SCOPED_TRACE(::testing::Message() << f.avoid << f.unsafe << f.unsupported << f.notWritable);
+        P()[IE_SHOW_TAGS_AVOID].dataCurrent.bVal = f.avoid;
+        P()[IE_SHOW_TAGS_UNSAFE].dataCurrent.bVal = f.unsafe;
+        P()[IE_SHOW_TAGS_UNSUPPORTED].dataCurrent.bVal = f.unsupported;
+        P()[IE_SHOW_TAGS_NOT_WRITABLE].dataCurrent.bVal = f.notWritable;
+        Search("%");
+        const std::vector<ShownRow> expected = ExpectedRows(frame, "%");
+        EXPECT_GT(expected.size(), 10000u);
+        ExpectListShows(List(), expected);
+        // Any other list (the entry editors') gets the same rows one by one.
+        auto* plain = new wxListCtrl(frame->m_panelEtDb, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+        frame->SetupTagListColumns(plain);
+        EXPECT_TRUE(frame->SearchNDisplayTags("Zz", plain));
+        ExpectListShows(plain, ExpectedRows(frame, "Zz"));
+        plain->Destroy();
+    }
     EXPECT_TRUE(testsupport::Boxes().seen.empty());
 }
