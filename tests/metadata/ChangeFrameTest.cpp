@@ -76,29 +76,7 @@ std::map<std::string, std::string> Tags(const wxString& path) {
 }
 
 // The tag's value exactly as stored (ExifTool's "-b").
-std::string Raw(const wxString& path, const wxString& tag) {
-    const char* exe = "/usr/bin/exiftool";
-    std::string cmdOut;
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        const std::string t = ("-" + tag).utf8_string();
-        const std::string p = std::string(path.fn_str());
-        execl(exe, exe, "-b", t.c_str(), p.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) cmdOut.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return cmdOut;
-}
+std::string Raw(const wxString& path, const wxString& tag) { return testsupport::ExiftoolRaw(path, tag); }
 
 // The family-1 groups of the file, without ExifTool's own and the file's.
 std::set<std::string> Groups(const wxString& path) {

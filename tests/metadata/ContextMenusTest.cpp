@@ -18,17 +18,8 @@ using wsdlg::Entry;
 
 namespace {
 
-wxString Clipboard() {
-    wxClipboardLocker lock;
-    if (!lock) return "<closed>";
-    wxTextDataObject data;
-    return wxTheClipboard->GetData(data) ? data.GetText() : wxString("<none>");
-}
-
-void SetClipboard(const wxString& text) {
-    wxClipboardLocker lock;
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-}
+wxString Clipboard() { return testsupport::ClipboardText(); }
+void SetClipboard(const wxString& text) { testsupport::SetClipboardText(text); }
 
 // Takes the menus the builders show (instead of showing them), records
 // their items and place, and chooses an item the way a click does.

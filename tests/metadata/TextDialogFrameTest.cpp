@@ -37,42 +37,9 @@ namespace {
 
 wxString& Pref(int index) { return g_iniPrefs.data[index].dataCurrent.wsVal; }
 
-// The tag's value exactly as stored (ExifTool's "-b"), as UTF-8 bytes.
-std::string Raw(const wxString& path, const wxString& tag) {
-    const char* exe = "/usr/bin/exiftool";
-    int fds[2];
-    if (pipe(fds) != 0) return {};
-    const std::string t = ("-" + tag).utf8_string();
-    const std::string p = std::string(path.fn_str());
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        execl(exe, exe, "-b", t.c_str(), p.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return out;
-}
-
-wxString Clipboard() {
-    wxClipboardLocker lock;
-    if (!lock) return "<closed>";
-    wxTextDataObject data;
-    return wxTheClipboard->GetData(data) ? data.GetText() : wxString("<none>");
-}
-
-void SetClipboard(const wxString& text) {
-    wxClipboardLocker lock;
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-}
+std::string Raw(const wxString& path, const wxString& tag) { return testsupport::ExiftoolRaw(path, tag); }
+wxString Clipboard() { return testsupport::ClipboardText(); }
+void SetClipboard(const wxString& text) { testsupport::SetClipboardText(text); }
 
 WorkspaceEntry Entry(const wxString& name, const wxString& group, const wxString& type) {
     WorkspaceEntry e = wstest::Entry(name, name, group, type);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/init.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -20,6 +22,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -180,6 +183,42 @@ int BoxRecorder::Answer(const MessageBoxRequest& r) {
         return a;
     }
     return (r.style & wxYES_NO) ? wxYES : wxOK;
+}
+
+std::string ExiftoolRaw(const wxString& path, const wxString& tag) {
+    const char* exe = "/usr/bin/exiftool";
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const std::string t = ("-" + tag).utf8_string();
+    const std::string p = std::string(path.fn_str());
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 1);
+        close(fds[0]);
+        execl(exe, exe, "-b", t.c_str(), p.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return out;
+}
+
+wxString ClipboardText() {
+    wxClipboardLocker lock;
+    if (!lock) return "<closed>";
+    wxTextDataObject data;
+    return wxTheClipboard->GetData(data) ? data.GetText() : wxString("<none>");
+}
+
+void SetClipboardText(const wxString& text) {
+    wxClipboardLocker lock;
+    wxTheClipboard->SetData(new wxTextDataObject(text));
 }
 
 BoxRecorder& Boxes() {

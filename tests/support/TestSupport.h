@@ -48,6 +48,14 @@ RunResult Run(const std::vector<wxString>& argv);
 // Runs /usr/bin/exiftool with the given arguments and waits for it.
 RunResult Exiftool(const std::vector<wxString>& args);
 
+// The tag's value exactly as the file stores it ("exiftool -b -TAG"), as bytes.
+std::string ExiftoolRaw(const wxString& path, const wxString& tag);
+
+// The clipboard's text ("<closed>" when it cannot be opened, "<none>" when
+// it holds no text), and putting a text there.
+wxString ClipboardText();
+void SetClipboardText(const wxString& text);
+
 // Makes an image file with ImageMagick (/usr/bin/convert): a plain colour of
 // the given size; the extension of path picks the format. Returns success.
 bool MakeImage(const wxString& path, int width = 64, int height = 48,
