@@ -1,6 +1,7 @@
 // The main frame's opener of the Options dialog and what it applies after OK.
 #include "mainframe/MyFrame.h"
 
+#include "core/DialogGeometry.h"
 #include "core/wxQVO.h"
 #include "dialogs/MyQvOptionsDialog.h"
 #include "dialogs/OptionsPrefs.h"
@@ -14,7 +15,10 @@ void MyFrame::OnOpenOptionsDlg(wxCommandEvent&) {
     MyApp* app = MyFrameApp();
     dlg.m_wsDlgAppName = app ? app->GetAppName() : wxTheApp->GetAppName();
     IniPrefItem* p = g_iniPrefs.data;
-    dlg.SetSize(wxSize(int(p[IE_OPTDLG_WIDTH].dataCurrent.lVal), int(p[IE_OPTDLG_HEIGHT].dataCurrent.lVal)));
+    geometry::StoredGeometry stored;
+    stored.width = p[IE_OPTDLG_WIDTH].dataCurrent.lVal;
+    stored.height = p[IE_OPTDLG_HEIGHT].dataCurrent.lVal;
+    ApplyStoredDialogGeometry(&dlg, stored);
     MyApp::CopyIniPrefs(&g_iniPrefs, &dlg.m_iniPrefsCopy);
     // On OK only what the dialog changed goes back, so a value written
     // meanwhile by a dialog opened from it stays.
@@ -28,9 +32,9 @@ void MyFrame::OnOpenOptionsDlg(wxCommandEvent&) {
     }
 
     wxToolTip::Enable(p[IE_TOOLTIPS_SHOW].dataCurrent.bVal);
-    const wxSize size = dlg.GetSize();
-    p[IE_OPTDLG_WIDTH].dataCurrent.lVal = size.GetWidth();
-    p[IE_OPTDLG_HEIGHT].dataCurrent.lVal = size.GetHeight();
+    const geometry::StoredGeometry size = DialogGeometryToStore(&dlg);
+    p[IE_OPTDLG_WIDTH].dataCurrent.lVal = size.width;
+    p[IE_OPTDLG_HEIGHT].dataCurrent.lVal = size.height;
     p[IE_OPTDLG_LAST_PAGE].dataCurrent.lVal = dlg.GetSelectedPage();
 }
 
