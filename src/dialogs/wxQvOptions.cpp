@@ -6,9 +6,9 @@
 #include "dialogs/MyQvOptionsDialog.h"
 #include "dialogs/OptionsPrefs.h"
 #include "mainframe/MyFrameApp.h"
+#include "platform/ToolTips.h"
 
 #include <wx/filename.h>
-#include <wx/tooltip.h>
 
 void MyFrame::OnOpenOptionsDlg(wxCommandEvent&) {
     MyQvOptionsDialog dlg(this);
@@ -31,7 +31,7 @@ void MyFrame::OnOpenOptionsDlg(wxCommandEvent&) {
         ReloadCurrentImage();
     }
 
-    wxToolTip::Enable(p[IE_TOOLTIPS_SHOW].dataCurrent.bVal);
+    platform::EnableToolTips(p[IE_TOOLTIPS_SHOW].dataCurrent.bVal);
     const geometry::StoredGeometry size = DialogGeometryToStore(&dlg);
     p[IE_OPTDLG_WIDTH].dataCurrent.lVal = size.width;
     p[IE_OPTDLG_HEIGHT].dataCurrent.lVal = size.height;
