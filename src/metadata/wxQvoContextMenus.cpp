@@ -5,6 +5,7 @@
 #include "core/IniPrefs.h"
 #include "mainframe/MyFrame.h"
 #include "metadata/ContextMenuBitmaps.h"
+#include "platform/MenuPictures.h"
 #include "platform/MessageBox.h"
 
 #include <wx/clipbrd.h>
@@ -108,6 +109,7 @@ wxMenu* CtxBuildMenu(CtxMenu menu, const CtxState& state) {
         auto* item = new wxMenuItem(m, i.id, i.translated ? wxGetTranslation(i.label) : wxString(i.label));
         if (i.art) item->SetBitmap(ContextMenuBitmap(i.art));
         m->Append(item);
+        if (i.art) platform::ShowMenuItemPicture(item);
         if (!i.handler) item->Enable(false);  // nothing would happen
     }
     return m;

@@ -4,6 +4,7 @@
 
 #include "metadata/ContextMenuBitmaps.h"
 #include "metadata/ContextMenus.h"
+#include "platform/MenuPictures.h"
 #include "workspace/WsEditLogic.h"
 #include "workspace/wxQvWorkspaceEditorAddDlg.h"
 #include "workspace/wxQvWsManagerDlg.h"
@@ -141,15 +142,20 @@ TEST(ContextMenuTable, ItemsCarryTheBuiltInPicturesTheirTableNames) {
     CtxState everything;
     everything.imageOpen = true;
     everything.hasDefault = true;
+    wxFrame owner(nullptr, wxID_ANY, "owner");
     for (const Case& c : cases) {
         std::unique_ptr<wxMenu> menu(CtxBuildMenu(c.menu, everything));
+        menu->SetupBitmaps(&owner);  // as showing it as a popup does
         wxMenuItem* item = menu->FindItem(c.id);
         ASSERT_TRUE(item) << c.id;
         if (!c.picture) {
             EXPECT_FALSE(item->GetBitmap().IsOk()) << c.id;
+            EXPECT_FALSE(platform::MenuItemShowsPicture(item)) << c.id;
             continue;
         }
         ASSERT_TRUE(item->GetBitmap().IsOk()) << c.id;
+        // GTK shows it (it hides a menu item's picture unless asked).
+        EXPECT_TRUE(platform::MenuItemShowsPicture(item)) << c.id;
         EXPECT_TRUE(SamePicture(item->GetBitmap(), ContextMenuBitmap(c.picture))) << c.id << " " << c.picture;
     }
 }
