@@ -3,8 +3,8 @@
 // page, creating a new workspace and loading a workspace file.
 #include "mainframe/MyFrame.h"
 
-#include "core/IniPrefs.h"
 #include "core/DialogGeometry.h"
+#include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "mainframe/MyFrameApp.h"
 #include "platform/MessageBox.h"
