@@ -46,6 +46,49 @@ void ClampStoredPosition(long* x, long* y, const wxRect& area) {
     ClampPosition(y, area.y, area.height);
 }
 
+wxRect FitStoredDialogGeometry(const StoredGeometry& stored, const wxRect& current,
+                               const std::vector<wxRect>& displays) {
+    if (displays.empty()) return current;
+    wxRect area = displays.front();
+    for (const wxRect& d : displays) area.Union(d);
+
+    long x = stored.x, y = stored.y;
+    ClampStoredPosition(&x, &y, area);
+    if (x == -1) x = current.x;
+    if (y == -1) y = current.y;
+    long w = stored.width > 0 ? stored.width : current.width;
+    long h = stored.height > 0 ? stored.height : current.height;
+    ClampStoredSize(&w, &h, area.GetSize());
+
+    const wxRect wanted(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+    // The display it overlaps most; overlapping none, the one nearest to its corner.
+    const wxRect* on = nullptr;
+    long long best = 0;
+    for (const wxRect& d : displays) {
+        const wxRect common = d.Intersect(wanted);
+        const long long shared = static_cast<long long>(common.width) * common.height;
+        if (!common.IsEmpty() && shared > best) {
+            best = shared;
+            on = &d;
+        }
+    }
+    if (!on) {
+        long long nearest = -1;
+        for (const wxRect& d : displays) {
+            const long long dx = std::max<long long>({0, d.x - x, x - d.GetRight()});
+            const long long dy = std::max<long long>({0, d.y - y, y - d.GetBottom()});
+            if (nearest < 0 || dx * dx + dy * dy < nearest) {
+                nearest = dx * dx + dy * dy;
+                on = &d;
+            }
+        }
+    }
+    ClampStoredSize(&w, &h, on->GetSize());
+    x = std::max<long>(on->x, std::min<long>(x, on->GetRight() + 1 - w));
+    y = std::max<long>(on->y, std::min<long>(y, on->GetBottom() + 1 - h));
+    return wxRect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(w), static_cast<int>(h));
+}
+
 wxRect FirstStartRect(const wxRect& display) {
     const int w = display.width * 4 / 5;
     const int h = display.height * 4 / 5;

@@ -30,6 +30,24 @@ void ClampStoredSize(long* w, long* h, const wxSize& display);
 // the toolkit's coordinates.
 void ClampStoredPosition(long* x, long* y, const wxRect& area);
 
+// A dialog's stored geometry; -1 keeps what the dialog has (so does any
+// width or height of 0 or less).
+struct StoredGeometry {
+    long x = -1;
+    long y = -1;
+    long width = -1;
+    long height = -1;
+};
+
+// Where a dialog with the rectangle `current` goes for the stored geometry,
+// the stored values being checked as the main window's are: the position is
+// clamped into the area around all `displays`, the size to the display the
+// dialog then overlaps most (overlapping none, the one nearest to its top
+// left corner), and the dialog is moved
+// as far as needed to lie whole on that display. Without displays, `current`.
+wxRect FitStoredDialogGeometry(const StoredGeometry& stored, const wxRect& current,
+                               const std::vector<wxRect>& displays);
+
 // The frame's place on a start without stored geometry: four fifths of the
 // display in each direction, centred on it.
 wxRect FirstStartRect(const wxRect& display);

@@ -13,7 +13,6 @@
 #include <wx/process.h>
 #include <wx/snglinst.h>
 #include <wx/stdpaths.h>
-#include <wx/tooltip.h>
 #include <wx/utils.h>
 
 #include <vector>
@@ -29,6 +28,7 @@
 #include "platform/SessionSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/TextEncoding.h"
+#include "platform/ToolTips.h"
 
 #include "core/wxQvLog.h"
 #include "mainframe/LayoutHold.h"
@@ -288,7 +288,7 @@ bool MyApp::OnInit() {
     if (m_pFrame) m_pFrame->InitializeHelp();
 
     // 19.
-    wxToolTip::Enable(g_iniPrefs.data[IE_TOOLTIPS_SHOW].dataCurrent.bVal);
+    platform::EnableToolTips(g_iniPrefs.data[IE_TOOLTIPS_SHOW].dataCurrent.bVal);
 
     if (m_pFrame) {
         // 20.

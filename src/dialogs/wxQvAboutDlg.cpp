@@ -1,5 +1,6 @@
 #include "dialogs/wxQvAboutDlg.h"
 
+#include "core/DialogGeometry.h"
 #include "core/wxQVO.h"
 #include "dialogs/AboutTexts.h"
 #include "mainframe/MyFrame.h"
@@ -42,6 +43,9 @@ bool wxQvAboutDlg::TransferDataToWindow() {
     FillDbPage();
     FillLicensePage();
     Layout();
+    // The filled header and pages are longer than the form's placeholders:
+    // the dialog fits them as it is shown, not at some later event.
+    GrowToFit();
     return true;
 }
 
@@ -50,8 +54,12 @@ bool wxQvAboutDlg::TransferDataFromWindow() {
     return true;
 }
 
-void wxQvAboutDlg::OnIdle(wxIdleEvent&) {
-    if (m_idleCount++ < 2) return;
+void wxQvAboutDlg::OnIdle(wxIdleEvent& event) {
+    if (m_idleCount++ < 2) {
+        // The third idle event comes without waiting for the user's next input.
+        event.RequestMore();
+        return;
+    }
     m_panelSystem->SendSizeEvent();
     // The DB page's nested group boxes settle late in the same way.
     m_panelDb->SendSizeEvent();
@@ -76,6 +84,8 @@ void wxQvAboutDlg::GrowToFit() {
     size.IncBy(std::max(0, lack.x), std::max(0, lack.y));
     size.DecTo(wxDisplay(this).GetClientArea().GetSize());
     if (size != GetSize()) SetSize(size);
+    // Grown from where the smaller form was centred: still whole on screen.
+    ApplyStoredDialogGeometry(this, geometry::StoredGeometry());
 }
 
 void wxQvAboutDlg::FillHeader() {
@@ -180,13 +190,16 @@ void wxQvAboutDlg::FillLicensePage() {
 
 void MyFrame::OnAbout(wxCommandEvent&) {
     wxQvAboutDlg dlg(this);
-    dlg.SetSize(-1, -1, static_cast<int>(g_iniPrefs.data[IE_ABOUTDLG_W].dataCurrent.lVal),
-                static_cast<int>(g_iniPrefs.data[IE_ABOUTDLG_H].dataCurrent.lVal),
-                wxSIZE_USE_EXISTING);
+    // A stored -1 keeps the size the form fitted; the place is where the
+    // form centred it, moved only as far as the screen needs.
+    geometry::StoredGeometry stored;
+    stored.width = g_iniPrefs.data[IE_ABOUTDLG_W].dataCurrent.lVal;
+    stored.height = g_iniPrefs.data[IE_ABOUTDLG_H].dataCurrent.lVal;
+    ApplyStoredDialogGeometry(&dlg, stored);
     MyApp::CopyIniPrefs(&g_iniPrefs, &dlg.m_iniPrefs);
     // Without a Cancel button, Escape and the close box press OK too.
     if (dlg.ShowModal() == wxID_OK) MyApp::CopyIniPrefs(&dlg.m_iniPrefs, &g_iniPrefs);
-    const wxSize size = dlg.GetSize();
-    g_iniPrefs.data[IE_ABOUTDLG_W].dataCurrent.lVal = size.x;
-    g_iniPrefs.data[IE_ABOUTDLG_H].dataCurrent.lVal = size.y;
+    const geometry::StoredGeometry size = DialogGeometryToStore(&dlg);
+    g_iniPrefs.data[IE_ABOUTDLG_W].dataCurrent.lVal = size.width;
+    g_iniPrefs.data[IE_ABOUTDLG_H].dataCurrent.lVal = size.height;
 }

@@ -1,20 +1,24 @@
 // The main frame's opener of the Options dialog and what it applies after OK.
 #include "mainframe/MyFrame.h"
 
+#include "core/DialogGeometry.h"
 #include "core/wxQVO.h"
 #include "dialogs/MyQvOptionsDialog.h"
 #include "dialogs/OptionsPrefs.h"
 #include "mainframe/MyFrameApp.h"
+#include "platform/ToolTips.h"
 
 #include <wx/filename.h>
-#include <wx/tooltip.h>
 
 void MyFrame::OnOpenOptionsDlg(wxCommandEvent&) {
     MyQvOptionsDialog dlg(this);
     MyApp* app = MyFrameApp();
     dlg.m_wsDlgAppName = app ? app->GetAppName() : wxTheApp->GetAppName();
     IniPrefItem* p = g_iniPrefs.data;
-    dlg.SetSize(wxSize(int(p[IE_OPTDLG_WIDTH].dataCurrent.lVal), int(p[IE_OPTDLG_HEIGHT].dataCurrent.lVal)));
+    geometry::StoredGeometry stored;
+    stored.width = p[IE_OPTDLG_WIDTH].dataCurrent.lVal;
+    stored.height = p[IE_OPTDLG_HEIGHT].dataCurrent.lVal;
+    ApplyStoredDialogGeometry(&dlg, stored);
     MyApp::CopyIniPrefs(&g_iniPrefs, &dlg.m_iniPrefsCopy);
     // On OK only what the dialog changed goes back, so a value written
     // meanwhile by a dialog opened from it stays.
@@ -27,10 +31,10 @@ void MyFrame::OnOpenOptionsDlg(wxCommandEvent&) {
         ReloadCurrentImage();
     }
 
-    wxToolTip::Enable(p[IE_TOOLTIPS_SHOW].dataCurrent.bVal);
-    const wxSize size = dlg.GetSize();
-    p[IE_OPTDLG_WIDTH].dataCurrent.lVal = size.GetWidth();
-    p[IE_OPTDLG_HEIGHT].dataCurrent.lVal = size.GetHeight();
+    platform::EnableToolTips(p[IE_TOOLTIPS_SHOW].dataCurrent.bVal);
+    const geometry::StoredGeometry size = DialogGeometryToStore(&dlg);
+    p[IE_OPTDLG_WIDTH].dataCurrent.lVal = size.width;
+    p[IE_OPTDLG_HEIGHT].dataCurrent.lVal = size.height;
     p[IE_OPTDLG_LAST_PAGE].dataCurrent.lVal = dlg.GetSelectedPage();
 }
 

@@ -25,7 +25,7 @@ struct CtxItem {
     int id;              // 0: a separator line
     const char* label;
     bool translated;     // the label goes through the message catalog
-    const char* art;     // picture (an art id), or null
+    const char* art;     // picture (a name for ContextMenuBitmap), or null
     CtxWhen when;
     void (MyFrame::*handler)(wxCommandEvent&);  // null: shown disabled
 };

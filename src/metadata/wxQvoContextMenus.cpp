@@ -4,9 +4,10 @@
 
 #include "core/IniPrefs.h"
 #include "mainframe/MyFrame.h"
+#include "metadata/ContextMenuBitmaps.h"
+#include "platform/MenuPictures.h"
 #include "platform/MessageBox.h"
 
-#include <wx/artprov.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/filename.h>
@@ -20,9 +21,9 @@ namespace {
 
 using F = MyFrame;
 const CtxItem kSep{0, nullptr, false, nullptr, CtxWhen::Always, nullptr};
-const char* const kAdd = "wxART_PLUS";
-const char* const kCopy = "wxART_COPY";
-const char* const kWrite = "wxART_FILE_SAVE";
+const char* const kAdd = "add";
+const char* const kCopy = "copy";
+const char* const kWrite = "write";
 
 const std::vector<CtxItem>& Table(CtxMenu menu) {
     static const std::vector<CtxItem> all{
@@ -106,8 +107,9 @@ wxMenu* CtxBuildMenu(CtxMenu menu, const CtxState& state) {
             continue;
         }
         auto* item = new wxMenuItem(m, i.id, i.translated ? wxGetTranslation(i.label) : wxString(i.label));
-        if (i.art) item->SetBitmap(wxArtProvider::GetBitmap(i.art, wxART_MENU));
+        if (i.art) item->SetBitmap(ContextMenuBitmap(i.art));
         m->Append(item);
+        if (i.art) platform::ShowMenuItemPicture(item);
         if (!i.handler) item->Enable(false);  // nothing would happen
     }
     return m;

@@ -1,5 +1,7 @@
 #include "workspace/WsEditorForm.h"
 
+#include "core/DialogGeometry.h"
+
 #include <wx/artprov.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
@@ -181,9 +183,9 @@ void WsBuildEditorForm(wxDialog* dlg, WsEditorKind kind, const char* bookName, w
     dlg->CentreOnParent(wxBOTH);
 }
 
-void WsApplyStoredSize(wxWindow* win, long width, long height) {
-    wxSize size = win->GetSize();
-    if (width != -1) size.x = static_cast<int>(width);
-    if (height != -1) size.y = static_cast<int>(height);
-    win->SetSize(WsClampToDisplay(win, size));
+void WsApplyStoredSize(wxTopLevelWindow* win, long width, long height) {
+    geometry::StoredGeometry stored;
+    stored.width = width;
+    stored.height = height;
+    ApplyStoredDialogGeometry(win, stored);
 }

@@ -62,5 +62,6 @@ void WsBuildEditorForm(wxDialog* dlg, WsEditorKind kind, const char* bookName, w
 wxSize WsClampToDisplay(const wxWindow* win, wxSize size);
 
 // Sets the width and height stored in the preferences (-1 keeps that
-// dimension), within the display; the position stays.
-void WsApplyStoredSize(wxWindow* win, long width, long height);
+// dimension), fitted to the displays as every dialog's stored geometry is:
+// the position stays unless the screen needs it moved.
+void WsApplyStoredSize(wxTopLevelWindow* win, long width, long height);

@@ -3,6 +3,7 @@
 // page, creating a new workspace and loading a workspace file.
 #include "mainframe/MyFrame.h"
 
+#include "core/DialogGeometry.h"
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "mainframe/MyFrameApp.h"
@@ -39,11 +40,12 @@ MgrResult RunManager(MyFrame* frame, MgrMode mode, const wxString& tag, const wx
     dlg.m_sTagToAdd = tag;
     dlg.m_sTagValue = value;
     dlg.m_sNewWorkspacePath = newPath;
-    const wxSize size = WsClampToDisplay(
-        &dlg, wxSize(Pref(IE_WORKSPACE_DLG_W).lVal == -1 ? dlg.GetSize().x : int(Pref(IE_WORKSPACE_DLG_W).lVal),
-                     Pref(IE_WORKSPACE_DLG_H).lVal == -1 ? dlg.GetSize().y : int(Pref(IE_WORKSPACE_DLG_H).lVal)));
-    dlg.SetSize(int(Pref(IE_WORKSPACE_DLG_X).lVal), int(Pref(IE_WORKSPACE_DLG_Y).lVal), size.x, size.y,
-                wxSIZE_USE_EXISTING);
+    geometry::StoredGeometry stored;
+    stored.x = Pref(IE_WORKSPACE_DLG_X).lVal;
+    stored.y = Pref(IE_WORKSPACE_DLG_Y).lVal;
+    stored.width = Pref(IE_WORKSPACE_DLG_W).lVal;
+    stored.height = Pref(IE_WORKSPACE_DLG_H).lVal;
+    ApplyStoredDialogGeometry(&dlg, stored);
     MyApp::CopyIniPrefs(&g_iniPrefs, &dlg.m_iniPrefsCopy);
 
     MgrResult r;
@@ -55,7 +57,7 @@ MgrResult RunManager(MyFrame* frame, MgrMode mode, const wxString& tag, const wx
     } else {
         dlg.AbandonChanges();
     }
-    const wxRect rect = dlg.GetRect();
+    const geometry::StoredGeometry rect = DialogGeometryToStore(&dlg);
     Pref(IE_WORKSPACE_DLG_W).lVal = rect.width;
     Pref(IE_WORKSPACE_DLG_H).lVal = rect.height;
     Pref(IE_WORKSPACE_DLG_X).lVal = rect.x;

@@ -897,6 +897,43 @@ TEST(Geometry, StoredValuesAreClampedToTheDisplay) {
     EXPECT_EQ(geometry::FirstStartRect(wxRect(1920, 0, 1000, 500)), wxRect(2020, 50, 800, 400));
 }
 
+TEST(Geometry, AStoredDialogGeometryLandsWholeOnADisplay) {
+    // Two displays side by side, the second smaller and lower.
+    const std::vector<wxRect> displays = {wxRect(0, 0, 1920, 1080), wxRect(1920, 200, 1280, 720)};
+    const wxRect current(100, 50, 400, 300);  // where the dialog's form put it
+    struct Case {
+        long x, y, w, h;
+        wxRect expected;
+    };
+    const Case cases[] = {
+        {-1, -1, -1, -1, current},                                   // nothing stored: as the form has it
+        {-1, -1, 32767, 32767, wxRect(0, 0, 1920, 1080)},            // too big: the display, moved in
+        {7937, 120, -1, -1, wxRect(2800, 200, 400, 300)},            // off to the right: the nearest display
+        {1919, 500, 400, 300, wxRect(1920, 500, 400, 300)},          // mostly on the second: all on it
+        {-99999999, -5, 0, -7, wxRect(0, 0, 400, 300)},              // before the origin, sizes of none
+        {2000, 300, 1000, 600, wxRect(2000, 300, 1000, 600)},        // fits the second display: kept
+        {2000, 300, 1800, 1000, wxRect(1920, 200, 1280, 720)},       // bigger than the display it is on
+        {500, 900, 800, 600, wxRect(500, 480, 800, 600)},            // bottom edge below the display
+        {3000, 1000, 500, 500, wxRect(2700, 420, 500, 500)},         // low right corner of the second
+        {99999999, 99999999, 99999999, 99999999, wxRect(1920, 200, 1280, 720)},
+    };
+    for (const Case& c : cases) {
+        geometry::StoredGeometry stored;
+        stored.x = c.x;
+        stored.y = c.y;
+        stored.width = c.w;
+        stored.height = c.h;
+        const wxRect got = geometry::FitStoredDialogGeometry(stored, current, displays);
+        EXPECT_EQ(got, c.expected) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+        bool whole = false;
+        for (const wxRect& d : displays) whole = whole || d.Contains(got);
+        EXPECT_TRUE(whole) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+    }
+    geometry::StoredGeometry any;
+    any.x = 5;
+    EXPECT_EQ(geometry::FitStoredDialogGeometry(any, current, {}), current);
+}
+
 TEST(Geometry, TheBuiltLayoutGivesTheMetadataAThirdAndTheListItsColumns) {
     struct Case { int client, need, min, left, right; };
     const Case cases[] = {

@@ -7,9 +7,11 @@
 #include "dialogs/AboutTexts.h"
 #include "dialogs/wxQvAboutDlg.h"
 #include "mainframe/MyFrame.h"
+#include "platform/ToolkitFunctions.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -264,6 +266,63 @@ TEST_F(AboutDialog, OpensAtTheStoredSize) {
     EXPECT_EQ(Live(IE_ABOUTDLG_W), 900);
     EXPECT_EQ(Live(IE_ABOUTDLG_H), 700);
     EXPECT_EQ(Live(IE_ABOUTDLG_CUR_PAGE), 0);
+}
+
+TEST_F(AboutDialog, AStoredSizeNoDisplayCanShowOpensWholeOnTheScreen) {
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    struct Case {
+        long w, h;
+    } const cases[] = {{32767, 32767}, {99999999, 100}, {0, -7}};
+    for (const Case& c : cases) {
+        Live(IE_ABOUTDLG_W) = c.w;
+        Live(IE_ABOUTDLG_H) = c.h;
+        wxRect shown;
+        ASSERT_TRUE(WithAboutDialog([&](wxQvAboutDlg& dlg) {
+            // The size as GTK has it: the toolkit's own can lag behind.
+            void (*size)(void*, int*, int*) = nullptr;
+            platform::FindToolkitFunction(size, "gtk_window_get_size");
+            shown = dlg.GetRect();
+            if (size) size(dlg.GetHandle(), &shown.width, &shown.height);
+            PressEscape(dlg);
+        }));
+        EXPECT_TRUE(screen.Contains(shown)) << c.w << "x" << c.h << ": " << shown.x << "," << shown.y << " "
+                                            << shown.width << "x" << shown.height;
+        EXPECT_LE(Live(IE_ABOUTDLG_W), screen.width);
+        EXPECT_LE(Live(IE_ABOUTDLG_H), screen.height);
+        EXPECT_GT(Live(IE_ABOUTDLG_W), 100);
+    }
+}
+
+// Read as soon as the dialog has filled itself, before any later event
+// (idle time, the user's next input) could fit it again.
+TEST_F(AboutDialog, TheHeaderFitsItsTextsAsSoonAsItIsShown) {
+    bool read = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxQvAboutDlg* dlg = ShownAboutDialog();
+        // The licence is the last thing filled in, after both ExifTool runs.
+        if (!dlg || !dlg->IsEnabled() || dlg->m_textCtrlLicense->IsEmpty()) return;
+        timer.Stop();
+        read = true;
+        for (wxStaticText* text : {dlg->m_staticTextTitle, dlg->m_staticTextCopyright, dlg->m_staticTextVersion,
+                                   dlg->m_staticTextBuild}) {
+            EXPECT_GE(text->GetSize().x, text->GetBestSize().x) << text->GetLabel();
+            EXPECT_GE(text->GetSize().y, text->GetBestSize().y) << text->GetLabel();
+            // Inside the dialog, not cut off by its edge.
+            wxPoint at;
+            for (wxWindow* w = text; w && w != dlg; w = w->GetParent()) at += w->GetPosition();
+            const wxRect inDialog(at, text->GetSize());
+            EXPECT_TRUE(wxRect(dlg->GetClientSize()).Contains(inDialog))
+                << text->GetLabel() << ": " << at.x << "," << at.y << " " << text->GetSize().x << " in "
+                << dlg->GetClientSize().x << "x" << dlg->GetClientSize().y;
+        }
+        dlg->EndModal(wxID_OK);
+    });
+    timer.Start(5);
+    wxCommandEvent about(wxEVT_MENU, wxID_ABOUT);
+    g_frame->ProcessWindowEvent(about);
+    timer.Stop();
+    EXPECT_TRUE(read);
 }
 
 TEST_F(AboutDialog, ReopeningKeepsTheSizeItWasClosedAt) {

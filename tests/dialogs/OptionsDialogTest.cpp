@@ -9,6 +9,7 @@
 #include "dialogs/OptionsPrefs.h"
 #include "mainframe/MyFrame.h"
 #include "platform/Folders.h"
+#include "platform/ToolkitFunctions.h"
 #include "support/TestSupport.h"
 #include "workspace/wxQvWsIniFile.h"
 
@@ -20,6 +21,7 @@
 #include <wx/checkbox.h>
 #include <wx/colordlg.h>
 #include <wx/dirdlg.h>
+#include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/filename.h>
@@ -118,6 +120,16 @@ private:
     std::function<void(MyQvOptionsDialog*)> m_act;
     int m_ticks = 0;
 };
+
+// A window's place as the toolkit has it and its size as GTK has it (the
+// toolkit's own size can lag behind what GTK was asked for).
+wxRect ToolkitRect(wxTopLevelWindow* win) {
+    void (*size)(void*, int*, int*) = nullptr;
+    platform::FindToolkitFunction(size, "gtk_window_get_size");
+    wxRect r = win->GetRect();
+    if (size) size(win->GetHandle(), &r.width, &r.height);
+    return r;
+}
 
 // Opens the dialog from its menu item and lets `act` use it.
 void OpenOptions(std::function<void(MyQvOptionsDialog*)> act, int id = 1046) {
@@ -258,6 +270,27 @@ TEST_F(Options, OkStoresTheEditsAndTheDialogsPlace) {
     EXPECT_EQ(Live()[IE_OPTDLG_LAST_PAGE].dataCurrent.lVal, 3);
     EXPECT_EQ(Live()[IE_OPTDLG_WIDTH].dataCurrent.lVal, shown.GetWidth());
     EXPECT_EQ(Live()[IE_OPTDLG_HEIGHT].dataCurrent.lVal, shown.GetHeight());
+}
+
+TEST_F(Options, AStoredSizeNoDisplayCanShowOpensWholeOnTheScreen) {
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    struct Case {
+        long w, h;
+    } const cases[] = {{32767, 32767}, {99999999, 200}, {0, -7}};
+    for (const Case& c : cases) {
+        Live()[IE_OPTDLG_WIDTH].dataCurrent.lVal = c.w;
+        Live()[IE_OPTDLG_HEIGHT].dataCurrent.lVal = c.h;
+        wxRect shown;
+        OpenOptions([&](MyQvOptionsDialog* dlg) {
+            shown = ToolkitRect(dlg);
+            Press(dlg, wxID_CANCEL);
+        });
+        EXPECT_TRUE(screen.Contains(shown)) << c.w << "x" << c.h << ": " << shown.x << "," << shown.y << " "
+                                            << shown.width << "x" << shown.height;
+        EXPECT_GT(shown.width, 100) << c.w << "x" << c.h;
+        EXPECT_LE(Live()[IE_OPTDLG_WIDTH].dataCurrent.lVal, screen.width);
+        EXPECT_LE(Live()[IE_OPTDLG_HEIGHT].dataCurrent.lVal, screen.height);
+    }
 }
 
 TEST_F(Options, CancelDropsTheEditsButKeepsSizeAndPage) {

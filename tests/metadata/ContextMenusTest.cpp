@@ -2,7 +2,9 @@
 // holds, and what the items do, read back from the display's clipboard.
 #include "WsDialogTestSupport.h"
 
+#include "metadata/ContextMenuBitmaps.h"
 #include "metadata/ContextMenus.h"
+#include "platform/MenuPictures.h"
 #include "workspace/WsEditLogic.h"
 #include "workspace/wxQvWorkspaceEditorAddDlg.h"
 #include "workspace/wxQvWsManagerDlg.h"
@@ -87,6 +89,66 @@ TEST(ContextMenuTable, EachMenuHoldsItsItemsForTheState) {
     EXPECT_EQ(all->FindItem(6009)->GetItemLabelText(), "Add tag to workspace");
     EXPECT_TRUE(all->FindItem(6009)->GetBitmap().IsOk());
     EXPECT_TRUE(all->FindItem(6010)->GetBitmap().IsOk());
+}
+
+namespace {
+// Whether two pictures have the same size, pixels and transparency.
+bool SamePicture(const wxBitmap& a, const wxBitmap& b) {
+    const wxImage x = a.ConvertToImage(), y = b.ConvertToImage();
+    if (!x.IsOk() || !y.IsOk() || x.GetSize() != y.GetSize()) return false;
+    const int n = x.GetWidth() * x.GetHeight();
+    for (int i = 0; i < n; ++i) {
+        const int px = i % x.GetWidth(), py = i / x.GetWidth();
+        if (x.GetRed(px, py) != y.GetRed(px, py) || x.GetGreen(px, py) != y.GetGreen(px, py) ||
+            x.GetBlue(px, py) != y.GetBlue(px, py) || x.IsTransparent(px, py) != y.IsTransparent(px, py))
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
+TEST(ContextMenuTable, ItemsCarryTheBuiltInPicturesTheirTableNames) {
+    const char* const names[] = {"add", "copy", "write"};
+    for (const char* name : names) {
+        const wxBitmap& picture = ContextMenuBitmap(name);
+        ASSERT_TRUE(picture.IsOk()) << name;
+        EXPECT_EQ(picture.GetSize(), wxSize(16, 16)) << name;
+    }
+    EXPECT_FALSE(SamePicture(ContextMenuBitmap("add"), ContextMenuBitmap("copy")));
+    EXPECT_FALSE(SamePicture(ContextMenuBitmap("copy"), ContextMenuBitmap("write")));
+    EXPECT_FALSE(ContextMenuBitmap("no such picture").IsOk());
+
+    struct Case {
+        CtxMenu menu;
+        int id;
+        const char* picture;  // null: the item shows none
+    } cases[] = {
+        {CtxMenu::All, 6009, "add"},       {CtxMenu::All, 6010, "copy"},        {CtxMenu::Exif, 6002, "add"},
+        {CtxMenu::Exif, 6003, "copy"},     {CtxMenu::Exif, 6004, "write"},      {CtxMenu::Xmp, 6005, "add"},
+        {CtxMenu::Xmp, 6006, "copy"},      {CtxMenu::Iptc, 6007, "add"},        {CtxMenu::Iptc, 6008, "copy"},
+        {CtxMenu::Workspace, 6011, nullptr}, {CtxMenu::Workspace, 6012, nullptr}, {CtxMenu::Workspace, 6013, nullptr},
+        {CtxMenu::Workspace, 6014, nullptr}, {CtxMenu::Log, 6000, nullptr},       {CtxMenu::Log, 6001, nullptr},
+        {CtxMenu::DoSend, 6017, nullptr},  {CtxMenu::EtOutput, 6018, nullptr},  {CtxMenu::FilesList, 6019, nullptr},
+    };
+    CtxState everything;
+    everything.imageOpen = true;
+    everything.hasDefault = true;
+    wxFrame owner(nullptr, wxID_ANY, "owner");
+    for (const Case& c : cases) {
+        std::unique_ptr<wxMenu> menu(CtxBuildMenu(c.menu, everything));
+        menu->SetupBitmaps(&owner);  // as showing it as a popup does
+        wxMenuItem* item = menu->FindItem(c.id);
+        ASSERT_TRUE(item) << c.id;
+        if (!c.picture) {
+            EXPECT_FALSE(item->GetBitmap().IsOk()) << c.id;
+            EXPECT_FALSE(platform::MenuItemShowsPicture(item)) << c.id;
+            continue;
+        }
+        ASSERT_TRUE(item->GetBitmap().IsOk()) << c.id;
+        // GTK shows it (it hides a menu item's picture unless asked).
+        EXPECT_TRUE(platform::MenuItemShowsPicture(item)) << c.id;
+        EXPECT_TRUE(SamePicture(item->GetBitmap(), ContextMenuBitmap(c.picture))) << c.id << " " << c.picture;
+    }
 }
 
 class ContextMenus : public wsdlg::FrameTest {
