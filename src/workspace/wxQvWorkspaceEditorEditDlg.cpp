@@ -1,6 +1,7 @@
 #include "workspace/wxQvWorkspaceEditorEditDlg.h"
 #include "workspace/wxQvWsEditorDbPage.h"
 
+#include "platform/SearchControl.h"
 #include "workspace/WsEditLogic.h"
 #include "workspace/wxQvWorkspaceEditorAddDlg.h"
 
@@ -90,9 +91,10 @@ void MyWorkspaceEditorEditDlg::DisplayWsEditDbSearchResult() {
 }
 
 void MyWorkspaceEditorEditDlg::OnDbSearch(wxCommandEvent& event) {
+    event.Skip();
+    if (platform::IsEnterFollowedBySearch(event)) return;  // its search event follows
     m_wsDbSearchText = event.GetString();
     DisplayWsEditDbSearchResult();
-    event.Skip();
 }
 
 void MyWorkspaceEditorEditDlg::OnDbListRightClick(wxListEvent& event) {
