@@ -1,6 +1,7 @@
 #include "workspace/wxQvWsIniFile.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ReplaceFile.h"
 
 #include <wx/debug.h>
 #include <wx/file.h>
@@ -208,6 +209,10 @@ std::unique_ptr<wxFileConfig> WsLoadIniFile(
 }
 
 bool WsSaveIniFile(const wxString& path, const WorkspaceEntryList& list, wxString* error) {
+    if (wxFileName::FileExists(path) && platform::FileIsReadOnly(path)) {
+        if (error) *error = wxString::Format(_("%s is read-only: nothing was written."), path);
+        return false;
+    }
     // Built in memory from nothing, so that nothing of the old file survives
     // and the old file is untouched until the new one is complete.
     wxStringInputStream empty{wxString()};
@@ -239,6 +244,13 @@ bool WsSaveIniFile(const wxString& path, const WorkspaceEntryList& list, wxStrin
     return WriteAtomically(path, data, error);
 }
 
+WsExitSave WsExitSaveObstacle(const wxString& path, bool workspaceLoaded) {
+    if (!wxFileName::FileExists(path)) return WsExitSave::Saved;
+    if (!workspaceLoaded) return WsExitSave::NotLoaded;
+    if (platform::FileIsReadOnly(path)) return WsExitSave::ReadOnly;
+    return WsExitSave::Saved;
+}
+
 WsExitSave WsSaveOnExit(const wxString& path, const WorkspaceEntryList& list,
                         bool workspaceLoaded, bool mayCreate, wxString* error) {
     if (path.empty()) return WsExitSave::Skipped;
@@ -256,8 +268,9 @@ WsExitSave WsSaveOnExit(const wxString& path, const WorkspaceEntryList& list,
                 return WsExitSave::Failed;
             }
         }
-    } else if (!workspaceLoaded) {
-        return WsExitSave::Skipped;
+    } else {
+        const WsExitSave obstacle = WsExitSaveObstacle(path, workspaceLoaded);
+        if (obstacle != WsExitSave::Saved) return obstacle;
     }
     return WsSaveIniFile(path, list, error) ? WsExitSave::Saved : WsExitSave::Failed;
 }

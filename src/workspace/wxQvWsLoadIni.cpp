@@ -2,6 +2,7 @@
 // into the plain functions of wxQvWsIniFile.
 #include "mainframe/MyFrame.h"
 
+#include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "mainframe/MyFrameApp.h"
 #include "platform/MessageBox.h"
@@ -33,6 +34,13 @@ void TellAtExit(const wxString& text, const wxString& caption) {
         wxQvMessageBox(text, caption, wxOK, nullptr);
 }
 
+// Why the save at exit keeps the changes out of the file at `path`.
+wxString UnsavableReason(WsExitSave why, const wxString& path) {
+    return why == WsExitSave::NotLoaded
+               ? wxString::Format(_("the workspace file %s could not be loaded."), path)
+               : wxString::Format(_("the workspace file %s is read-only."), path);
+}
+
 }  // namespace
 
 wxFileConfig* MyFrame::LoadWorkspaceIni(wxString path, bool release) {
@@ -58,6 +66,13 @@ void MyFrame::SaveWorkspaceOnExit(const wxString& path, bool release) {
     const WsExitSave done = WsSaveOnExit(path, g_workspaceEntries, m_pEtWorkspaceConfig != nullptr,
                                          mayCreate, &error);
     if (done == WsExitSave::Skipped) return;
+    if (done == WsExitSave::NotLoaded || done == WsExitSave::ReadOnly) {
+        // The user has already chosen to end without them.
+        if (!m_bWorkspaceLossAccepted)
+            TellAtExit(_("The changes to the workspace were not saved:") + " " + UnsavableReason(done, path),
+                       "Notice");
+        return;
+    }
     if (done == WsExitSave::Missing) {
         TellAtExit(wxString::Format(_("Cannot find %s\n Exiting!"), path), "Notice");
         return;
@@ -68,4 +83,19 @@ void MyFrame::SaveWorkspaceOnExit(const wxString& path, bool release) {
         delete m_pEtWorkspaceConfig;
         m_pEtWorkspaceConfig = nullptr;
     }
+}
+
+bool MyFrame::MayDropUnsavableWorkspaceChanges() {
+    if (!m_bWorkspaceModified || m_bDiscarded || m_bWorkspaceLossAccepted) return true;
+    MyApp* app = MyFrameApp();
+    if (app && app->SessionEnding()) return true;  // nobody answers: the exit says it on standard error
+    const wxString& path = g_iniPrefs.data[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal;
+    if (path.empty()) return true;
+    const WsExitSave why = WsExitSaveObstacle(path, m_pEtWorkspaceConfig != nullptr);
+    if (why != WsExitSave::NotLoaded && why != WsExitSave::ReadOnly) return true;
+    const int answer = wxQvMessageBox(_("The changes to the workspace cannot be saved:") + " " +
+                                          UnsavableReason(why, path) + "\n" + _("Exit without saving them?"),
+                                      _("Confirm"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this);
+    m_bWorkspaceLossAccepted = answer == wxYES;
+    return m_bWorkspaceLossAccepted;
 }
