@@ -66,8 +66,16 @@ MgrResult RunManager(MyFrame* frame, MgrMode mode, const wxString& tag, const wx
 // Before the workspace in use is replaced: with unsaved changes, asks
 // whether to save them to `inUse` first. Yes saves them (false when that
 // fails), No lets them go, Cancel gives false: nothing is replaced then.
+// When that file cannot take them (it failed to load, or is read-only),
+// asks only whether to go on without them.
 bool MayReplaceWorkspace(MyFrame* frame, const wxString& inUse) {
     if (!frame->m_bWorkspaceModified) return true;
+    // A file that failed to load is not overwritten with what was read of
+    // it, nor a read-only one: the changes can only be let go.
+    const WsExitSave why = WsExitSaveObstacle(inUse, frame->m_pEtWorkspaceConfig != nullptr);
+    if (why == WsExitSave::NotLoaded || why == WsExitSave::ReadOnly)
+        return wxQvMessageBox(WsUnsavedChangesText(why, inUse, WsUnsavedText::AskReplace), _("Confirm"),
+                              wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, frame) == wxYES;
     const int answer = wxQvMessageBox(
         wxString::Format(_("The workspace has changes that are not saved.\nSave them to %s first?"), inUse),
         _("Confirm"), wxYES_NO | wxCANCEL | wxICON_QUESTION, frame);

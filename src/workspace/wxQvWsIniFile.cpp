@@ -244,6 +244,24 @@ bool WsSaveIniFile(const wxString& path, const WorkspaceEntryList& list, wxStrin
     return WriteAtomically(path, data, error);
 }
 
+wxString WsUnsavedChangesText(WsExitSave why, const wxString& path, WsUnsavedText kind) {
+    // Whole sentences, so that each translates as one.
+    static const char* const texts[2][3] = {
+        {wxTRANSLATE("The changes to the workspace were not saved: the workspace file %s could not be loaded."),
+         wxTRANSLATE("The changes to the workspace cannot be saved: the workspace file %s could not be "
+                     "loaded.\nExit without saving them?"),
+         wxTRANSLATE("The changes to the workspace cannot be saved: the workspace file %s could not be "
+                     "loaded.\nGo on without them?")},
+        {wxTRANSLATE("The changes to the workspace were not saved: the workspace file %s is read-only."),
+         wxTRANSLATE("The changes to the workspace cannot be saved: the workspace file %s is "
+                     "read-only.\nExit without saving them?"),
+         wxTRANSLATE("The changes to the workspace cannot be saved: the workspace file %s is "
+                     "read-only.\nGo on without them?")},
+    };
+    const char* text = texts[why == WsExitSave::NotLoaded ? 0 : 1][static_cast<int>(kind)];
+    return wxString::Format(wxGetTranslation(text), path);
+}
+
 WsExitSave WsExitSaveObstacle(const wxString& path, bool workspaceLoaded) {
     if (!wxFileName::FileExists(path)) return WsExitSave::Saved;
     if (!workspaceLoaded) return WsExitSave::NotLoaded;

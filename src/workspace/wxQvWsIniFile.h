@@ -61,6 +61,18 @@ enum class WsExitSave {
 // may still fail). A path without a file gives Saved as well.
 WsExitSave WsExitSaveObstacle(const wxString& path, bool workspaceLoaded);
 
+// What a text about changes that cannot go into the workspace file does.
+enum class WsUnsavedText {
+    Told,        // after the end: they were not saved
+    AskExit,     // before the end: exit without them?
+    AskReplace,  // before another workspace takes the place of this one: go on without them?
+};
+
+// The translated text that says why the changes to the workspace cannot go
+// into the file at `path`: `why` is NotLoaded or ReadOnly (anything else
+// counts as ReadOnly).
+wxString WsUnsavedChangesText(WsExitSave why, const wxString& path, WsUnsavedText kind);
+
 // The save at exit of the workspace file in use. When no file exists at
 // `path`, it is created (with its folder if needed) only when `mayCreate`
 // says so (a first run records the default path of a file that never

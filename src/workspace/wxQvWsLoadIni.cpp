@@ -34,13 +34,6 @@ void TellAtExit(const wxString& text, const wxString& caption) {
         wxQvMessageBox(text, caption, wxOK, nullptr);
 }
 
-// Why the save at exit keeps the changes out of the file at `path`.
-wxString UnsavableReason(WsExitSave why, const wxString& path) {
-    return why == WsExitSave::NotLoaded
-               ? wxString::Format(_("the workspace file %s could not be loaded."), path)
-               : wxString::Format(_("the workspace file %s is read-only."), path);
-}
-
 }  // namespace
 
 wxFileConfig* MyFrame::LoadWorkspaceIni(wxString path, bool release) {
@@ -69,8 +62,7 @@ void MyFrame::SaveWorkspaceOnExit(const wxString& path, bool release) {
     if (done == WsExitSave::NotLoaded || done == WsExitSave::ReadOnly) {
         // The user has already chosen to end without them.
         if (!m_bWorkspaceLossAccepted)
-            TellAtExit(_("The changes to the workspace were not saved:") + " " + UnsavableReason(done, path),
-                       "Notice");
+            TellAtExit(WsUnsavedChangesText(done, path, WsUnsavedText::Told), "Notice");
         return;
     }
     if (done == WsExitSave::Missing) {
@@ -93,9 +85,8 @@ bool MyFrame::MayDropUnsavableWorkspaceChanges() {
     if (path.empty()) return true;
     const WsExitSave why = WsExitSaveObstacle(path, m_pEtWorkspaceConfig != nullptr);
     if (why != WsExitSave::NotLoaded && why != WsExitSave::ReadOnly) return true;
-    const int answer = wxQvMessageBox(_("The changes to the workspace cannot be saved:") + " " +
-                                          UnsavableReason(why, path) + "\n" + _("Exit without saving them?"),
-                                      _("Confirm"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this);
+    const int answer = wxQvMessageBox(WsUnsavedChangesText(why, path, WsUnsavedText::AskExit), _("Confirm"),
+                                      wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this);
     m_bWorkspaceLossAccepted = answer == wxYES;
     return m_bWorkspaceLossAccepted;
 }

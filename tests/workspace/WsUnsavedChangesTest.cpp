@@ -115,6 +115,11 @@ protected:
         EXPECT_TRUE(Seen()[0].message.Contains(reason)) << Seen()[0].message;
         EXPECT_TRUE(Seen()[0].message.Contains(path));
         EXPECT_TRUE(Seen()[0].style & wxNO_DEFAULT);
+        // The close box asks the same.
+        testsupport::Boxes().Clear();
+        testsupport::Boxes().answers = {wxNO};
+        EXPECT_FALSE(frame->Close());
+        EXPECT_EQ(Seen().size(), 1u);
 
         testsupport::Boxes().Clear();
         testsupport::Boxes().answers = {wxYES};
@@ -214,6 +219,27 @@ TEST_F(WsUnsaved, AnEndWithoutAQuestionStillTellsThatTheChangesWereNotSaved) {
     EXPECT_TRUE(Seen()[0].message.Contains("were not saved")) << Seen()[0].message;
     EXPECT_TRUE(Seen()[0].message.Contains(path));
     EXPECT_EQ(testsupport::ReadFile(path), wxString(text));
+}
+
+TEST_F(WsUnsaved, AFileThatFailedToLoadIsNotOverwrittenWhenAnotherIsLoaded) {
+    const wxString broken = dir + "/broken.ini";
+    const std::string text = "[Workspace/0]\nDisplayName=A\nEtTagName=Artist\nEntryTypeString=Nonsense\n";
+    ASSERT_TRUE(testsupport::WriteFile(broken, text));
+    const wxString other = WriteWorkspace("other.ini", {Entry("B", "Title", "XMP-dc", "LangAlt")});
+    UseWorkspace(broken);
+    ASSERT_EQ(frame->m_pEtWorkspaceConfig, nullptr);
+    AddEntry("N");
+
+    for (int answer : {wxNO, wxYES}) {
+        testsupport::Boxes().Clear();
+        testsupport::Boxes().answers = {answer};
+        wxTEST_DIALOG(Menu(MyFrameBase::ID_LOAD_WORKSPACE), wsdlg::ChooseFile(other));
+        ASSERT_EQ(Seen().size(), 1u);
+        EXPECT_TRUE(Seen()[0].message.Contains("could not be loaded")) << Seen()[0].message;
+        EXPECT_EQ(testsupport::ReadFile(broken), wxString(text));
+        EXPECT_EQ(Names(g_workspaceEntries), answer == wxYES ? "B" : "N");
+    }
+    EXPECT_EQ(g_iniPrefs.data[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal, other);
 }
 
 }  // namespace
