@@ -246,6 +246,7 @@ void MyFrame::OnMenuFileExit(wxCommandEvent& /*event*/) {
         DeferClose(true);
         return;
     }
+    if (!MayDropUnsavableWorkspaceChanges()) return;
     // The child's input is closed and the frame forgets the process, so the
     // destructor sends nothing to it. A stay-open ExifTool does not end at
     // the end of its input: the bridge's child then gets the stop through

@@ -378,6 +378,11 @@ public:
     // null when the file is missing.
     wxFileConfig* RestoreWorkspaceConfig(const wxString& path);
     void SaveWorkspaceOnExit(const wxString& path, bool release);
+    // Before the window closes with workspace changes that the save at exit
+    // will not write (the file in use failed to load, or is read-only):
+    // asks whether to end without them. True to go on (also when nothing is
+    // lost, or at the end of the session), false to stay open.
+    bool MayDropUnsavableWorkspaceChanges();
     void ClearWorkspaceEntries();
     void OnKeywordsTreeContextClick(wxTreeListEvent& event);
     // Appends the entries of a workspace file to g_workspaceEntries; returns
@@ -398,6 +403,7 @@ public:
     std::vector<std::string> m_workspaceTypes;     // the ten entry type names
     wxFileConfig* m_pEtWorkspaceConfig = nullptr;  // loaded workspace file, or null
     bool m_bWorkspaceModified = false;
+    bool m_bWorkspaceLossAccepted = false;  // the user chose to end without unsavable changes
     // The default workspace path when this run recorded it for the first
     // time and no file was there (else empty): only that file may be
     // created at exit.

@@ -9,6 +9,7 @@
 #include "browser/MyScrolledImageComponent.h"
 #include "mainframe/LayoutHold.h"
 #include "metadata/MetaGridManager.h"
+#include "platform/SearchControl.h"
 #include "platform/StyleTransitions.h"
 #include "platform/WebViewLoader.h"
 #include "tagdb/wxQvTagListCtrl.h"
@@ -326,8 +327,7 @@ void MyFrameBase::BuildToolBars() {
             // it a field one can type into.
             f.m_searchCtrlFind = new wxSearchCtrl(bar, 1031, wxEmptyString, wxDefaultPosition,
                                                   wxSize(bar->FromDIP(180), -1), wxTE_PROCESS_ENTER);
-            f.m_searchCtrlFind->ShowSearchButton(true);
-            f.m_searchCtrlFind->ShowCancelButton(true);
+            platform::SetUpSearchButtons(f.m_searchCtrlFind, true);
             return f.m_searchCtrlFind;
         }},
         {&F::m_toolBarSearch, Control, 0, "", "", "", "", [](F& f, wxAuiToolBar* bar) -> wxControl* {
@@ -521,8 +521,7 @@ void MyFrameBase::BuildPanes() {
                                                 wxDefaultPosition, wxDefaultSize,
                                                 wxTE_PROCESS_ENTER, wxDefaultValidator,
                                                 "searchCtrl");
-            m_searchCtrlTags->ShowSearchButton(true);
-            m_searchCtrlTags->ShowCancelButton(false);
+            platform::SetUpSearchButtons(m_searchCtrlTags, false);
             row->Add(m_searchCtrlTags, 1, 0, border);
             const wxString tables[] = {Tr(wxTRANSLATE("Tags")), Tr(wxTRANSLATE("Group 0")),
                                        Tr(wxTRANSLATE("Group 1")), Tr(wxTRANSLATE("Group 2"))};

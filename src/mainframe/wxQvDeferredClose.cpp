@@ -32,6 +32,10 @@ void MyFrame::OnCloseWindow(wxCloseEvent& event) {
         if (event.CanVeto()) event.Veto();
         return;  // not destroyed now, even when the close was forced
     }
+    if (event.CanVeto() && !MayDropUnsavableWorkspaceChanges()) {
+        event.Veto();
+        return;
+    }
     event.Skip();  // the toolkit's default: Destroy()
 }
 

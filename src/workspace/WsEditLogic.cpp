@@ -84,6 +84,8 @@ bool WsParseTagDefinition(const wxString& text, WsPastedTag* out) {
         f[i] = text.substr(start, bar - start);
         start = bar + 1;
     }
+    // A group row or a row that could not be read gives no tag name.
+    if (f[0].Strip(wxString::both).empty()) return false;
     if (out) *out = WsPastedTag{f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
     return true;
 }

@@ -55,8 +55,9 @@ bool WsSwapWithNext(WorkspaceEntryList& list, long i);
 struct WsPastedTag {
     wxString name, group0, group1, group2, writable, type, flags;
 };
-// Takes `text` only when it is exactly seven fields each followed by "|"
-// and holds no control character; false otherwise (nothing set).
+// Takes `text` only when it is exactly seven fields each followed by "|",
+// holds no control character and names a tag (the first field is not
+// blank); false otherwise (nothing set).
 bool WsParseTagDefinition(const wxString& text, WsPastedTag* out);
 // The workspace type a pasted ExifTool type stands for: "lang-alt" ->
 // "LangAlt", "string" with "bag" (any case) in the flags -> "bag",

@@ -1,6 +1,7 @@
 #include "workspace/WsEditorForm.h"
 
 #include "core/DialogGeometry.h"
+#include "platform/SearchControl.h"
 
 #include <wx/artprov.h>
 #include <wx/display.h>
@@ -155,8 +156,7 @@ void WsBuildEditorForm(wxDialog* dlg, WsEditorKind kind, const char* bookName, w
     auto* filter = new wxStaticBoxSizer(wxHORIZONTAL, f.m_panelDb, _("Filter"));
     f.m_searchDb = new wxSearchCtrl(filter->GetStaticBox(), wxID_ANY, wxString(), wxDefaultPosition,
                                     wxDefaultSize, wxTE_PROCESS_ENTER);
-    f.m_searchDb->ShowSearchButton(true);
-    f.m_searchDb->ShowCancelButton(false);
+    platform::SetUpSearchButtons(f.m_searchDb, false);
     filter->Add(f.m_searchDb, 1, wxALL | wxEXPAND, b);
     const wxString tables[] = {"Tags", "Group 0", "Group 1", "Group 2"};
     f.m_choiceDbTable = new wxChoice(filter->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxDefaultSize, 4, tables);

@@ -5,6 +5,7 @@
 #include "mainframe/MyFrame.h"
 #include "mainframe/MyFrameApp.h"
 #include "platform/MessageBox.h"
+#include "platform/SearchControl.h"
 #include "workspace/WsEditLogic.h"
 
 #include <wx/clipbrd.h>
@@ -150,9 +151,10 @@ void MyWorkspaceEditorAddDlg::DisplayWsAddDbSearchResult() {
 }
 
 void MyWorkspaceEditorAddDlg::OnDbSearch(wxCommandEvent& event) {
+    event.Skip();
+    if (platform::IsEnterFollowedBySearch(event)) return;  // its search event follows
     m_wsDbSearchText = event.GetString();
     DisplayWsAddDbSearchResult();
-    event.Skip();
 }
 
 void MyWorkspaceEditorAddDlg::OnDbListRightClick(wxListEvent& event) {

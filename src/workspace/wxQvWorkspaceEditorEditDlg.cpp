@@ -2,6 +2,7 @@
 #include "workspace/wxQvWsEditorDbPage.h"
 
 #include "platform/MessageBox.h"
+#include "platform/SearchControl.h"
 #include "workspace/WsEditLogic.h"
 #include "workspace/wxQvWorkspaceEditorAddDlg.h"
 
@@ -97,9 +98,10 @@ void MyWorkspaceEditorEditDlg::DisplayWsEditDbSearchResult() {
 }
 
 void MyWorkspaceEditorEditDlg::OnDbSearch(wxCommandEvent& event) {
+    event.Skip();
+    if (platform::IsEnterFollowedBySearch(event)) return;  // its search event follows
     m_wsDbSearchText = event.GetString();
     DisplayWsEditDbSearchResult();
-    event.Skip();
 }
 
 void MyWorkspaceEditorEditDlg::OnDbListRightClick(wxListEvent& event) {

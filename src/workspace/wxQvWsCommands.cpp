@@ -65,6 +65,29 @@ MgrResult RunManager(MyFrame* frame, MgrMode mode, const wxString& tag, const wx
     return r;
 }
 
+// Before the workspace in use is replaced: with unsaved changes, asks
+// whether to save them to `inUse` first. Yes saves them (false when that
+// fails), No lets them go, Cancel gives false: nothing is replaced then.
+// When that file cannot take them (it failed to load, or is read-only),
+// asks only whether to go on without them.
+bool MayReplaceWorkspace(MyFrame* frame, const wxString& inUse) {
+    if (!frame->m_bWorkspaceModified) return true;
+    // A file that failed to load is not overwritten with what was read of
+    // it, nor a read-only one: the changes can only be let go.
+    const WsExitSave why = WsExitSaveObstacle(inUse, frame->m_pEtWorkspaceConfig != nullptr);
+    if (why == WsExitSave::NotLoaded || why == WsExitSave::ReadOnly)
+        return wxQvMessageBox(WsUnsavedChangesText(why, inUse, WsUnsavedText::AskReplace), _("Confirm"),
+                              wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, frame) == wxYES;
+    const int answer = wxQvMessageBox(
+        wxString::Format(_("The workspace has changes that are not saved.\nSave them to %s first?"), inUse),
+        _("Confirm"), wxYES_NO | wxCANCEL | wxICON_QUESTION, frame);
+    if (answer == wxCANCEL) return false;
+    if (answer != wxYES) return true;
+    if (!frame->SaveWorkspaceIni(inUse)) return false;
+    frame->m_bWorkspaceModified = false;  // the file holds the list now
+    return true;
+}
+
 wxString AppName() {
     MyApp* app = MyFrameApp();
     return app ? app->m_wsAppName : wxTheApp->GetAppName();
@@ -98,6 +121,8 @@ void MyFrame::OnCreateNewWorkspace(wxCommandEvent&) {
         wxQvMessageBox(wxString::Format(_("File %s exists, overwrite it: "), path), _("Confirm"),
                        wxYES_NO | wxICON_QUESTION, this) != wxYES)
         return;
+    // The new workspace takes the place of the one in use.
+    if (!MayReplaceWorkspace(this, Pref(IE_LAST_WORKSPACE_FILE).wsVal)) return;
     OpenWorkspaceManager(path);
 }
 
@@ -128,12 +153,7 @@ void MyFrame::OnLoadWorkspaceFile(wxCommandEvent&) {
         RestoreWorkspaceConfig(path);  // reports the missing file, changes nothing
         return;
     }
-    if (m_bWorkspaceModified) {
-        const int answer = wxQvMessageBox(
-            wxString::Format(_("The workspace has changes that are not saved.\nSave them to %s first?"), inUse),
-            _("Confirm"), wxYES_NO | wxCANCEL | wxICON_QUESTION, this);
-        if (answer == wxCANCEL || (answer == wxYES && !SaveWorkspaceIni(inUse))) return;
-    }
+    if (!MayReplaceWorkspace(this, inUse)) return;
     Pref(IE_LAST_WORKSPACE_FILE).wsVal = path;
     if (m_pgMgrMetaWorkspace->GetPageCount()) {
         ClearFindHits();

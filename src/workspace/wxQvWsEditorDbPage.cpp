@@ -34,9 +34,14 @@ void Search(wxWindow* dlg, const wxString& text, wxChoice* table, wxListCtrl* li
         case 3: found = frame->SearchNDisplayGroup2(text, list); break;
         default: found = frame->SearchNDisplayTags(text, list); break;
     }
+    if (!found)
+        frame->AddRowToTagListControl(list, 0, _("No matching tags found"), wxEmptyString, wxEmptyString,
+                                      wxEmptyString, 0, 0, 0);
+    // The list reports a right click without its row while it has no
+    // current row (the state a refill leaves): the first row becomes
+    // current, nothing is selected.
+    if (list->GetItemCount() > 0) list->SetItemState(0, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
     if (found) return;
-    frame->AddRowToTagListControl(list, 0, _("No matching tags found"), wxEmptyString, wxEmptyString,
-                                  wxEmptyString, 0, 0, 0);
     if (!g_iniPrefs.data[IE_ERROR_FEEDBACK_AUDIO_ONLY].dataCurrent.bVal)
         wxQvMessageBox(_("No matching tags found"), _("Error"), wxOK);
     wxBell();
@@ -44,8 +49,9 @@ void Search(wxWindow* dlg, const wxString& text, wxChoice* table, wxListCtrl* li
 
 void ContextMenu(wxWindow* dlg, wxListCtrl* list, const wxListItem& item) {
     MyFrame* frame = WsOwnerFrame(dlg);
-    if (!frame) return;
     const long row = item.GetId();
+    // A click that names no row of the list has nothing to copy.
+    if (!frame || row < 0 || row >= list->GetItemCount()) return;
     using Copy = void (MyFrame::*)(wxListCtrl*, long);
     struct Entry {
         int id;

@@ -1,6 +1,7 @@
 #include "workspace/wxQvWsIniFile.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ReplaceFile.h"
 
 #include <wx/debug.h>
 #include <wx/file.h>
@@ -208,6 +209,10 @@ std::unique_ptr<wxFileConfig> WsLoadIniFile(
 }
 
 bool WsSaveIniFile(const wxString& path, const WorkspaceEntryList& list, wxString* error) {
+    if (wxFileName::FileExists(path) && platform::FileIsReadOnly(path)) {
+        if (error) *error = wxString::Format(_("%s is read-only: nothing was written."), path);
+        return false;
+    }
     // Built in memory from nothing, so that nothing of the old file survives
     // and the old file is untouched until the new one is complete.
     wxStringInputStream empty{wxString()};
@@ -239,6 +244,31 @@ bool WsSaveIniFile(const wxString& path, const WorkspaceEntryList& list, wxStrin
     return WriteAtomically(path, data, error);
 }
 
+wxString WsUnsavedChangesText(WsExitSave why, const wxString& path, WsUnsavedText kind) {
+    // Whole sentences, so that each translates as one.
+    static const char* const texts[2][3] = {
+        {wxTRANSLATE("The changes to the workspace were not saved: the workspace file %s could not be loaded."),
+         wxTRANSLATE("The changes to the workspace cannot be saved: the workspace file %s could not be "
+                     "loaded.\nExit without saving them?"),
+         wxTRANSLATE("The changes to the workspace cannot be saved: the workspace file %s could not be "
+                     "loaded.\nGo on without them?")},
+        {wxTRANSLATE("The changes to the workspace were not saved: the workspace file %s is read-only."),
+         wxTRANSLATE("The changes to the workspace cannot be saved: the workspace file %s is "
+                     "read-only.\nExit without saving them?"),
+         wxTRANSLATE("The changes to the workspace cannot be saved: the workspace file %s is "
+                     "read-only.\nGo on without them?")},
+    };
+    const char* text = texts[why == WsExitSave::NotLoaded ? 0 : 1][static_cast<int>(kind)];
+    return wxString::Format(wxGetTranslation(text), path);
+}
+
+WsExitSave WsExitSaveObstacle(const wxString& path, bool workspaceLoaded) {
+    if (!wxFileName::FileExists(path)) return WsExitSave::Saved;
+    if (!workspaceLoaded) return WsExitSave::NotLoaded;
+    if (platform::FileIsReadOnly(path)) return WsExitSave::ReadOnly;
+    return WsExitSave::Saved;
+}
+
 WsExitSave WsSaveOnExit(const wxString& path, const WorkspaceEntryList& list,
                         bool workspaceLoaded, bool mayCreate, wxString* error) {
     if (path.empty()) return WsExitSave::Skipped;
@@ -256,8 +286,9 @@ WsExitSave WsSaveOnExit(const wxString& path, const WorkspaceEntryList& list,
                 return WsExitSave::Failed;
             }
         }
-    } else if (!workspaceLoaded) {
-        return WsExitSave::Skipped;
+    } else {
+        const WsExitSave obstacle = WsExitSaveObstacle(path, workspaceLoaded);
+        if (obstacle != WsExitSave::Saved) return obstacle;
     }
     return WsSaveIniFile(path, list, error) ? WsExitSave::Saved : WsExitSave::Failed;
 }

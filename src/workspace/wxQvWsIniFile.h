@@ -40,17 +40,38 @@ std::unique_ptr<wxFileConfig> WsLoadIniFile(
 // flags as 1 or 0, MaxLen as a decimal integer, in UTF-8. The text goes to a new
 // temporary file in the same folder, which is flushed and then renamed over
 // the target, so a failed save leaves the old file as it was. The folder
-// must exist. Returns success; on failure *error (if given) says why.
+// must exist. A file that may not be changed (see platform::FileIsReadOnly)
+// is never replaced. Returns success; on failure *error (if given) says why.
 bool WsSaveIniFile(const wxString& path, const WorkspaceEntryList& list,
                    wxString* error = nullptr);
 
 // What the save at exit did.
 enum class WsExitSave {
     Saved,    // the list was written to the file
-    Skipped,  // nothing written: the file exists but no workspace was loaded from it
-    Failed,   // the write failed; the old file (if any) is unchanged
-    Missing,  // no file at the path, and none may be created: nothing written
+    Skipped,    // nothing written: no path
+    NotLoaded,  // nothing written: the file exists but no workspace was loaded from it
+    ReadOnly,   // nothing written: the file may not be changed
+    Failed,     // the write failed; the old file (if any) is unchanged
+    Missing,    // no file at the path, and none may be created: nothing written
 };
+
+// What keeps the save at exit from writing the existing file at `path`:
+// NotLoaded when no workspace was loaded from it (`workspaceLoaded`),
+// ReadOnly when it may not be changed, Saved when nothing does (the write
+// may still fail). A path without a file gives Saved as well.
+WsExitSave WsExitSaveObstacle(const wxString& path, bool workspaceLoaded);
+
+// What a text about changes that cannot go into the workspace file does.
+enum class WsUnsavedText {
+    Told,        // after the end: they were not saved
+    AskExit,     // before the end: exit without them?
+    AskReplace,  // before another workspace takes the place of this one: go on without them?
+};
+
+// The translated text that says why the changes to the workspace cannot go
+// into the file at `path`: `why` is NotLoaded or ReadOnly (anything else
+// counts as ReadOnly).
+wxString WsUnsavedChangesText(WsExitSave why, const wxString& path, WsUnsavedText kind);
 
 // The save at exit of the workspace file in use. When no file exists at
 // `path`, it is created (with its folder if needed) only when `mayCreate`
@@ -59,7 +80,8 @@ enum class WsExitSave {
 // created, so a workspace on a removed disk or a renamed file is never
 // replaced by another. When the file exists, it is written only if a
 // workspace was loaded from it (`workspaceLoaded`), so that a file whose
-// reading failed is never overwritten with a partial list. An empty path is
-// skipped. On failure *error (if given) says why.
+// reading failed is never overwritten with a partial list, and only if it
+// may be changed. An empty path is skipped. On failure *error (if given)
+// says why.
 WsExitSave WsSaveOnExit(const wxString& path, const WorkspaceEntryList& list,
                         bool workspaceLoaded, bool mayCreate, wxString* error = nullptr);

@@ -2,6 +2,7 @@
 // into the plain functions of wxQvWsIniFile.
 #include "mainframe/MyFrame.h"
 
+#include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "mainframe/MyFrameApp.h"
 #include "platform/MessageBox.h"
@@ -58,6 +59,12 @@ void MyFrame::SaveWorkspaceOnExit(const wxString& path, bool release) {
     const WsExitSave done = WsSaveOnExit(path, g_workspaceEntries, m_pEtWorkspaceConfig != nullptr,
                                          mayCreate, &error);
     if (done == WsExitSave::Skipped) return;
+    if (done == WsExitSave::NotLoaded || done == WsExitSave::ReadOnly) {
+        // The user has already chosen to end without them.
+        if (!m_bWorkspaceLossAccepted)
+            TellAtExit(WsUnsavedChangesText(done, path, WsUnsavedText::Told), "Notice");
+        return;
+    }
     if (done == WsExitSave::Missing) {
         TellAtExit(wxString::Format(_("Cannot find %s\n Exiting!"), path), "Notice");
         return;
@@ -68,4 +75,18 @@ void MyFrame::SaveWorkspaceOnExit(const wxString& path, bool release) {
         delete m_pEtWorkspaceConfig;
         m_pEtWorkspaceConfig = nullptr;
     }
+}
+
+bool MyFrame::MayDropUnsavableWorkspaceChanges() {
+    if (!m_bWorkspaceModified || m_bDiscarded || m_bWorkspaceLossAccepted) return true;
+    MyApp* app = MyFrameApp();
+    if (app && app->SessionEnding()) return true;  // nobody answers: the exit says it on standard error
+    const wxString& path = g_iniPrefs.data[IE_LAST_WORKSPACE_FILE].dataCurrent.wsVal;
+    if (path.empty()) return true;
+    const WsExitSave why = WsExitSaveObstacle(path, m_pEtWorkspaceConfig != nullptr);
+    if (why != WsExitSave::NotLoaded && why != WsExitSave::ReadOnly) return true;
+    const int answer = wxQvMessageBox(WsUnsavedChangesText(why, path, WsUnsavedText::AskExit), _("Confirm"),
+                                      wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, this);
+    m_bWorkspaceLossAccepted = answer == wxYES;
+    return m_bWorkspaceLossAccepted;
 }

@@ -85,6 +85,9 @@ TEST(WsEditLogic, APasteIsTakenOnlyInTheSevenFieldFormWithoutControlCharacters) 
         {"Artist|EXIF|IFD0|Author|false|string||\n", false, ""},
         {"Art\tist|EXIF|IFD0|Author|false|string||", false, ""},
         {"", false, ""},
+        {"|||||||", false, ""},                                        // no tag name
+        {"||GPS|||||", false, ""},                                     // a group row
+        {" |EXIF|IFD0|Author|false|string||", false, ""},
     };
     for (const Case& c : cases) {
         WsPastedTag t;

@@ -281,11 +281,33 @@ TEST_F(WsIniFile, ExitSaveOnAFirstRunCreatesTheFileAndItsFolder) {
 TEST_F(WsIniFile, ExitSaveWritesAnExistingFileOnlyWhenItWasLoaded) {
     ASSERT_TRUE(testsupport::WriteFile(path, "[Workspace/0]\nDisplayName=Kept\n"));
     WorkspaceEntryList list{Entry("New", "New", "G", "String")};
-    EXPECT_EQ(WsSaveOnExit(path, list, false, false), WsExitSave::Skipped);
+    EXPECT_EQ(WsSaveOnExit(path, list, false, false), WsExitSave::NotLoaded);
     EXPECT_TRUE(testsupport::ReadFile(path).Contains("Kept"));
     EXPECT_EQ(WsSaveOnExit(path, list, true, false), WsExitSave::Saved);
     EXPECT_TRUE(testsupport::ReadFile(path).Contains("DisplayName=New"));
     EXPECT_EQ(WsSaveOnExit("", list, true, true), WsExitSave::Skipped);
+}
+
+TEST_F(WsIniFile, AFileWithoutAnyWritePermissionIsNeverReplaced) {
+    const std::string old = "[Workspace/0]\nDisplayName=Kept\n";
+    ASSERT_TRUE(testsupport::WriteFile(path, old));
+    ASSERT_EQ(chmod(path.fn_str(), 0444), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(path.fn_str(), &before), 0);
+    WorkspaceEntryList list{Entry("New", "New", "G", "String")};
+    EXPECT_EQ(WsExitSaveObstacle(path, true), WsExitSave::ReadOnly);
+    EXPECT_EQ(WsSaveOnExit(path, list, true, false), WsExitSave::ReadOnly);
+    wxString error;
+    EXPECT_FALSE(WsSaveIniFile(path, list, &error));
+    EXPECT_TRUE(error.Contains("read-only")) << error.utf8_string();
+    struct stat after {};
+    ASSERT_EQ(stat(path.fn_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, not a new one in its place
+    EXPECT_EQ(testsupport::ReadFile(path), wxString(old));
+    // A file that failed to load counts as that first.
+    EXPECT_EQ(WsExitSaveObstacle(path, false), WsExitSave::NotLoaded);
+    chmod(path.fn_str(), 0644);
+    EXPECT_EQ(WsExitSaveObstacle(path, true), WsExitSave::Saved);
 }
 
 TEST_F(WsIniFile, AFileThatIsGoneIsNotCreatedUnlessAllowed) {

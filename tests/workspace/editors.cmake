@@ -8,5 +8,5 @@ wxqvo_add_test(test_workspace_editlogic
   LIBS wxqvo_platform)
 
 wxqvo_add_test(test_workspace_manager
-  SOURCES WsManagerTest.cpp WsTestWriteTest.cpp WsManagerTestMain.cpp
+  SOURCES WsManagerTest.cpp WsTestWriteTest.cpp WsUnsavedChangesTest.cpp WsManagerTestMain.cpp
   OWN_MAIN)
