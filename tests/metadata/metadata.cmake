@@ -41,3 +41,8 @@ wxqvo_add_test(test_metadata_change_frame
   SOURCES ChangeFrameTest.cpp
   OWN_MAIN
 )
+# A Write and a Delete each ask the stay-open ExifTool about the changed file once.
+wxqvo_add_test(test_metadata_change_query
+  SOURCES ChangeQueryTest.cpp
+  OWN_MAIN
+)
