@@ -3,6 +3,8 @@
 // size of a first start) without any of the program's own logic: no
 // preferences, no ExifTool, no listing, no deferred start-up. It shows the
 // window and waits.
+//
+//   frame_shell [--short]
 #include "core/AppGeometry.h"
 #include "mainframe/MyFrameBase.h"
 
@@ -17,6 +19,9 @@ public:
         auto* frame = new MyFrameBase(nullptr, wxID_ANY, "wxQVO - shell");
         frame->SetSize(geometry::FirstStartRect(wxDisplay(0u).GetGeometry()));
         frame->Show();
+        // --short (a check that it runs): it closes again once shown.
+        for (int i = 1; i < argc; ++i)
+            if (wxString(argv[i]) == "--short") CallAfter([frame] { frame->Close(); });
         return true;
     }
 };
