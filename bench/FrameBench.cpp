@@ -294,7 +294,9 @@ void BenchSwitch(int rounds) {
             Sim().KeyUp(key);
             Settle();
             tp.push_back(Now() - t0);
-            PumpUntil([] { return false; }, 30);  // let the picture settle before the next key
+            // Keys pressed one by one, a fifth of a second apart (a held key is
+            // "down" below).
+            PumpUntil([] { return false; }, 200);
         }
         if (!ok) {
             printf("%-10s  [a key press never showed the next row's pages]\n", p.label);
