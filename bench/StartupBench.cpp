@@ -1,11 +1,19 @@
 // Start-up: the time from starting wxQVO to its main window being visible
-// and the program idle, against a minimal toolkit program linked with the
-// same libraries (bench/minimal_wx), measured the same way in the same run;
-// and the web-view helper processes the program has started meanwhile
-// (there should be none until the HTML page is shown).
+// and the program idle, against the program's own window built empty
+// without its logic (bench/frame_shell), measured the same way in the same
+// run; a bare toolkit frame (bench/minimal_wx) is shown beside them. Two
+// starts: an empty one, and one whose last place is a folder of 105 images,
+// whose extra cost is set against listing that folder and loading one of
+// its images. Also the web-view helper processes the program has started
+// meanwhile (there should be none until the HTML page is shown).
 //
-//   startup_bench WXQVO MINIMAL [rounds]      (under xvfb-run; needs xdotool)
+//   startup_bench [WXQVO [SHELL [MINIMAL]]] [rounds] [--short]
+//   (under xvfb-run; needs xdotool.) The programs default to those of this
+//   build. --short: one round, figures printed but not judged.
 #include "BenchCommon.h"
+
+#include <wx/image.h>
+#include <wx/init.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -85,13 +93,15 @@ int WebProcesses(pid_t root, long* rssKb) {
 
 struct Start {
     double visible = 0, idle = 0;
-    int web = 0;
+    long cpuTicks = 0;  // its own CPU time until idle
+    int web = -1;       // not counted
     long webKb = 0;
 };
 
 // Starts `exe` in `home`, waits for a visible window of its own and then for
-// 60 ms without CPU use; ends it with SIGTERM.
-Start Measure(const std::string& exe, const std::string& home) {
+// 60 ms without CPU use; with `countWeb`, counts its web-view helpers a
+// while later; ends it with SIGTERM.
+Start Measure(const std::string& exe, const std::string& home, bool countWeb = false) {
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
     char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
@@ -124,8 +134,11 @@ Start Measure(const std::string& exe, const std::string& home) {
         }
     }
     r.idle = quietSince - t0;
-    usleep(1500000);  // time for a web view to have started its helpers
-    r.web = WebProcesses(pid, &r.webKb);
+    r.cpuTicks = last;
+    if (countWeb) {
+        usleep(1500000);  // time for a web view to have started its helpers
+        r.web = WebProcesses(pid, &r.webKb);
+    }
     kill(pid, SIGTERM);
     for (int i = 0; i < 1000; ++i) {
         int st;
@@ -138,50 +151,150 @@ Start Measure(const std::string& exe, const std::string& home) {
     return r;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 3) {
-        fprintf(stderr, "usage: startup_bench WXQVO MINIMAL [rounds]\n");
-        return 2;
+// A user's folder of `n` photographs (one picture, copied).
+void MakePhotoFolder(const std::string& dir, int n) {
+    mkdir(dir.c_str(), 0700);
+    const std::string first = dir + "/img000.jpg";
+    Run({"/usr/bin/convert", "-size", "1600x1067", "gradient:#3060a0-#e0c080", "-quality", "85", first});
+    for (int i = 1; i < n; ++i) {
+        char name[32];
+        snprintf(name, sizeof name, "/img%03d.jpg", i);
+        Run({"/bin/cp", first, dir + name});
     }
-    const std::string exe = argv[1], minimal = argv[2];
-    const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
-    char tmpl[] = "/tmp/startup-bench-XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
-    const std::string home = dir + "/home", mhome = dir + "/mhome";
-    for (const std::string& d : {home, home + "/.config", home + "/.config/wxQVO", mhome})
-        mkdir(d.c_str(), 0700);
-    // A user who has started the program before: ExifTool's path is known;
-    // no tip, no update check.
+}
+
+// A home of a user who has started the program before: ExifTool's path is
+// known; no tip, no update check; `lastPlace` (when given) is the place the
+// program was left at.
+void MakeHome(const std::string& home, const std::string& lastPlace) {
+    for (const std::string& d : {home, home + "/.config", home + "/.config/wxQVO"}) mkdir(d.c_str(), 0700);
     {
         std::ofstream f(home + "/.config/wxQVO/wxQVO.ini");
         f << "PrefVersion=3\n[Exiftool]\nPath=/usr/bin/exiftool\n[TipOfDay]\nShow=0\n[Check4Update]\nWanted=0\n";
+        if (!lastPlace.empty()) f << "[LastImageFile]\nPath=" << lastPlace << "\n";
     }
     // The data files a set-up puts in place, so that no box asks for them.
     for (const char* name : {"wxQVO-Tips.txt", "wxQvo-License.txt", "wxQvoCategories.txt", "wxQvoLang.INI"})
         Run({"/bin/cp", std::string(WXQVO_SOURCE_DIR) + "/resources/data/" + name, home + "/.config/wxQVO/"});
-    Measure(exe, home);  // the first start writes its files
+}
+
+// The time of loading one image as a viewer does: one decode of the file
+// and one query on a bare stay-open ExifTool.
+double TimeImageLoad(const std::string& file, RawChild& raw) {
+    const double t0 = Now();
+    wxImage image;
+    image.LoadFile(wxString::FromUTF8(file.c_str()), wxBITMAP_TYPE_JPEG);
+    raw.RoundTrip(file);
+    return Now() - t0;
+}
+
+// The wall time of `ls -l` on a folder (its output thrown away).
+double TimeLs(const std::string& dir) {
+    const char* argv[] = {"/bin/ls", "-l", dir.c_str(), nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    const double t0 = Now();
+    posix_spawn(&pid, argv[0], &fa, nullptr, const_cast<char**>(argv), environ);
+    int st;
+    waitpid(pid, &st, 0);
+    posix_spawn_file_actions_destroy(&fa);
+    return Now() - t0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> exes;
+    int rounds = 5;
+    bool shortRun = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--short")
+            shortRun = true;
+        else if (a.find('/') != std::string::npos)
+            exes.push_back(a);
+        else if (std::atoi(a.c_str()) > 0)
+            rounds = std::atoi(a.c_str());
+        else {
+            fprintf(stderr, "usage: startup_bench [WXQVO [SHELL [MINIMAL]]] [rounds] [--short]\n");
+            return 2;
+        }
+    }
+    if (shortRun) rounds = 1;
+    wxInitializer toolkitBase;
+    wxInitAllImageHandlers();
+    const std::string bin = WXQVO_BENCH_BIN_DIR;
+    const std::string exe = exes.size() > 0 ? exes[0] : bin + "/wxQVO";
+    const std::string shell = exes.size() > 1 ? exes[1] : bin + "/bench/frame_shell";
+    const std::string minimal = exes.size() > 2 ? exes[2] : bin + "/bench/minimal_wx";
+    const auto verdict = [shortRun](bool met) { return shortRun ? "-" : met ? "met" : "MISSED"; };
+
+    char tmpl[] = "/tmp/startup-bench-XXXXXX";
+    const std::string dir = mkdtemp(tmpl);
+    const std::string home = dir + "/home", fhome = dir + "/fhome", shome = dir + "/shome", mhome = dir + "/mhome";
+    const std::string photos = dir + "/photos";
+    const int photoCount = shortRun ? 10 : 105;
+    MakePhotoFolder(photos, photoCount);
+    MakeHome(home, "");
+    MakeHome(fhome, photos);
+    for (const std::string& d : {shome, mhome}) mkdir(d.c_str(), 0700);
+    // The first starts write their files.
+    Measure(exe, home);
+    Measure(exe, fhome);
+    Measure(shell, shome);
     Measure(minimal, mhome);
 
     printf("load average at the start: %.1f on %ld cores\n", LoadAverage(), sysconf(_SC_NPROCESSORS_ONLN));
-    std::vector<double> pv, pi, mv, mi;
+    std::vector<double> pv, pi, pc, fv, fi, fc, sv, si, sc, mv, mi, ls, load;
+    RawChild raw;
+    raw.Start();
+    TimeImageLoad(photos + "/img000.jpg", raw);
     Start last;
+    const double tick = 1000.0 / sysconf(_SC_CLK_TCK);
     for (int i = 0; i < rounds; ++i) {
-        last = Measure(exe, home);
+        // Interleaved, so that all see the same machine load.
+        last = Measure(exe, home, i == rounds - 1);
         pv.push_back(last.visible);
         pi.push_back(last.idle);
+        pc.push_back(last.cpuTicks * tick);
+        const Start s = Measure(shell, shome);
+        sv.push_back(s.visible);
+        si.push_back(s.idle);
+        sc.push_back(s.cpuTicks * tick);
+        const Start f = Measure(exe, fhome);
+        fv.push_back(f.visible);
+        fi.push_back(f.idle);
+        fc.push_back(f.cpuTicks * tick);
         const Start m = Measure(minimal, mhome);
         mv.push_back(m.visible);
         mi.push_back(m.idle);
+        ls.push_back(TimeLs(photos));
+        load.push_back(TimeImageLoad(photos + "/img000.jpg", raw));
     }
-    printf("[start-up] median of %d\n", rounds);
-    printf("%-14s %10s %10s %8s %8s\n", "", "wxQVO ms", "minimal ms", "ratio", "target");
-    printf("%-14s %10.0f %10.0f %8.2f %8s\n", "visible", Median(pv), Median(mv), Median(pv) / Median(mv), "");
-    printf("%-14s %10.0f %10.0f %8.2f %8s\n", "visible, idle", Median(pi), Median(mi), Median(pi) / Median(mi),
-           Median(pi) <= 1.5 * Median(mi) ? "met" : "MISSED");
+    raw.Stop();
+    const double refIdle = Median(si);
+    printf("[start-up] median of %d; reference: the program's window built empty without its logic\n", rounds);
+    printf("%-24s %10s %10s %10s %8s %8s %12s\n", "", "visible ms", "idle ms", "CPU ms", "ratio", "target",
+           "bare frame");
+    printf("%-24s %10.0f %10.0f %10.0f %8s %8s %10.0fms\n", "reference (empty window)", Median(sv), refIdle,
+           Median(sc), "", "", Median(mi));
+    printf("%-24s %10.0f %10.0f %10.0f %8.2f %8s\n", "wxQVO, empty start", Median(pv), Median(pi), Median(pc),
+           Median(pi) / refIdle, verdict(Median(pi) <= 1.3 * refIdle));
+    char label[64];
+    snprintf(label, sizeof label, "wxQVO, folder of %d", photoCount);
+    printf("%-24s %10.0f %10.0f %10.0f %8.2f %8s\n", label, Median(fv), Median(fi), Median(fc), Median(fi) / refIdle,
+           "");
+    // What the remembered folder adds, against listing it (ls -l) and
+    // loading one of its images.
+    const double extra = Median(fi) - Median(pi), allowed = Median(ls) + Median(load);
+    printf("the remembered folder adds %.0f ms (CPU %.0f ms) against %.1f ms for listing it (ls -l, %.1f ms)\n"
+           "and loading one of its images (one decode and one raw query, %.1f ms): %s\n",
+           extra, Median(fc) - Median(pc), allowed, Median(ls), Median(load), verdict(extra <= allowed));
+    printf("(ratio: idle / the reference's idle; target 1.3x for the empty start)\n");
     printf("web-view processes after start-up: %d (%.0f MB)  %s\n", last.web, last.webKb / 1024.0,
-           last.web == 0 ? "met" : "MISSED");
+           verdict(last.web == 0));
     printf("load average at the end: %.1f\n", LoadAverage());
     Run({"/bin/rm", "-rf", dir});
     return 0;

@@ -8,6 +8,7 @@
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
 #include "metadata/MetaPropGridFill.h"
+#include "platform/BeforeRedraw.h"
 #include "platform/MessageBox.h"
 
 #include <wx/aui/auibook.h>
@@ -21,6 +22,7 @@
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <vector>
 
@@ -117,6 +119,27 @@ bool IsSecondClickOfRowListing() {
 }
 }  // namespace
 
+// ---- when a selected row is loaded -------------------------------------------
+
+namespace {
+// The end of the last row's load, on the steady clock in milliseconds.
+long long g_rowLoadEnd = 0;
+
+long long SteadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Rows selected one right after the other's load (a held arrow key) are
+// loaded after the list has been redrawn, so that it shows the way the
+// selection goes; a row selected on its own is loaded at once, before the
+// redraw, so that its pages come as soon as they can.
+bool RowLoadsFollowEachOther() {
+    constexpr long long kApartMs = 100;
+    return g_rowLoadEnd != 0 && SteadyMs() - g_rowLoadEnd < kApartMs;
+}
+}  // namespace
+
 // ---- folder tree --------------------------------------------------------------
 
 void MyFrame::OnDirTreeSelChanged(wxTreeEvent& event) {
@@ -150,7 +173,12 @@ void MyFrame::OnFilesListItemSelected(wxListEvent& event) {
         // of selections (a held arrow key) loads only the row it ends on.
         const bool post = m_pendingRowPath.empty();
         m_pendingRowPath = full;
-        if (post) CallAfter([this] { LoadSelectedRow(); });
+        if (post) {
+            if (RowLoadsFollowEachOther())
+                CallAfter([this] { LoadSelectedRow(); });
+            else
+                platform::CallBeforeRedraw(this, [this] { LoadSelectedRow(); });
+        }
     } else if (label != "..") {
         // Listed right after this event: the list is not emptied inside the
         // handler of one of its own rows.
@@ -170,6 +198,7 @@ void MyFrame::LoadSelectedRow() {
         fileopen::RowPath(m_wsListedFolder, m_listCtrlFiles->GetItemText(row)) != path)
         return;
     SelectImageFile(path);
+    g_rowLoadEnd = SteadyMs();
 }
 
 void MyFrame::OnFilesListItemDeselected(wxListEvent&) {
@@ -308,17 +337,18 @@ void MyFrame::OpenImageFile(const wxString& path) {
     ListAndSelectFile(path);
 }
 
-void MyFrame::ListAndSelectFile(const wxString& path) {
+bool MyFrame::ListAndSelectFile(const wxString& path) {
     DisplayDirContent(fileopen::FolderOfPath(path));
     const long row = fileslist::FindRowByExactName(m_listCtrlFiles, wxFileName(path).GetFullName());
-    if (row >= 0) {
-        m_listCtrlFiles->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-        m_listCtrlFiles->EnsureVisible(row);
-        // A row the program selects itself is loaded within this call, as
-        // its callers expect (what they show next follows the load).
-        if (!m_pendingRowPath.empty()) LoadSelectedRow();
-    }
+    if (row < 0) return false;
+    m_listCtrlFiles->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                  wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    m_listCtrlFiles->EnsureVisible(row);
+    // A row the program selects itself is loaded within this call, as its
+    // callers expect (what they show next follows the load).
+    if (m_pendingRowPath.empty()) return false;
+    LoadSelectedRow();
+    return true;
 }
 
 void MyFrame::SelectImageFile(const wxString& path) {

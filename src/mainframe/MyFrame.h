@@ -227,7 +227,8 @@ public:
     void SelectImageFile(const wxString& path);
     // Lists the folder of `path` and selects the row of its file, found by
     // exact name (the selection opens it as a click does); none when absent.
-    void ListAndSelectFile(const wxString& path);
+    // True when the selection loaded the file (within the call).
+    bool ListAndSelectFile(const wxString& path);
     // Closes the image: view, metadata pages, row selection, selected name.
     void ClearImageAndMetadata();
     // Shows a file in the image view (PDF, WEBP and MIE are only marked open).

@@ -7,6 +7,7 @@
 #include "browser/FileTypesPreload.h"
 #include "browser/FolderTreeCtrl.h"
 #include "browser/MyScrolledImageComponent.h"
+#include "mainframe/ClippedAuiManager.h"
 #include "mainframe/LayoutHold.h"
 #include "metadata/MetaGridManager.h"
 #include "platform/SearchControl.h"
@@ -98,7 +99,7 @@ MyFrameBase::MyFrameBase(wxWindow* parent, wxWindowID id, const wxString& title,
 
     BuildMenus();
 
-    m_mgr = new wxAuiManager(nullptr, wxAUI_MGR_DEFAULT);
+    m_mgr = new ClippedAuiManager(nullptr, wxAUI_MGR_DEFAULT);
     m_mgr->SetManagedWindow(this);
     m_mgr->SetFlags(wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_ALLOW_ACTIVE_PANE |
                     wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_TRANSPARENT_HINT |

@@ -13,8 +13,10 @@ void MyFrame::ReselectChangedImage(const wxString& path, bool reload) {
     // The pages the user was on stay in front.
     const int mainPage = m_auiBookMetadataMain->GetSelection();
     const int wsPage = m_auiBookWorkspace->GetSelection();
-    if (reload) LoadImageFile(path);
-    ListAndSelectFile(path);
+    // The relisted folder's row loads the file, pages and all: one query of
+    // the changed file. Only a file that is no longer listed (a filter that
+    // hides it) is loaded by itself.
+    if (!ListAndSelectFile(path) && reload) LoadImageFile(path);
     // Selecting the page in front gives its tab the focus, which brings the
     // inner notebook's page of the outer one forward: only a page that changed.
     if (mainPage != wxNOT_FOUND && m_auiBookMetadataMain->GetSelection() != mainPage)

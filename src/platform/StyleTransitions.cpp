@@ -18,6 +18,8 @@ struct Gtk {
     void (*addProviderForScreen)(void*, void*, unsigned) = nullptr;
     void (*widgetSetName)(void*, const char*) = nullptr;
     const char* (*widgetGetName)(void*) = nullptr;
+    void* (*settingsGetDefault)() = nullptr;
+    void (*objectSet)(void*, const char*, ...) = nullptr;
 
     bool Ok() const {
         return cssProviderNew && cssProviderLoadFromData && screenGetDefault && addProviderForScreen &&
@@ -34,6 +36,8 @@ const Gtk& Functions() {
         platform::FindToolkitFunction(g.addProviderForScreen, "gtk_style_context_add_provider_for_screen");
         platform::FindToolkitFunction(g.widgetSetName, "gtk_widget_set_name");
         platform::FindToolkitFunction(g.widgetGetName, "gtk_widget_get_name");
+        platform::FindToolkitFunction(g.settingsGetDefault, "gtk_settings_get_default");
+        platform::FindToolkitFunction(g.objectSet, "g_object_set");
         return g;
     }();
     return gtk;
@@ -49,6 +53,9 @@ bool InstallStyle(const Gtk& gtk) {
         const char css[] = "#wxqvo-no-transitions, #wxqvo-no-transitions * { transition: none; }";
         if (!gtk.cssProviderLoadFromData(provider, css, -1, nullptr)) return false;
         gtk.addProviderForScreen(screen, provider, kApplicationPriority);
+        if (gtk.settingsGetDefault && gtk.objectSet)
+            if (void* settings = gtk.settingsGetDefault())
+                gtk.objectSet(settings, "gtk-enable-animations", 0, static_cast<void*>(nullptr));
         return true;  // the screen keeps the provider for the program's life
     }();
     return installed;

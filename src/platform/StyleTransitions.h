@@ -12,7 +12,11 @@ namespace platform {
 // frame of such a fade, and so re-lays out the whole top-level window about
 // a dozen times each time the window is activated. Does nothing for a
 // window without a native handle or where the toolkit's style functions are
-// not found.
+// not found. The first call also turns off the toolkit's other animations
+// for the whole program (the fading in and out of scroll bars, smooth
+// scrolling): each of their frames repaints the window behind them, and a
+// folder listed at start-up would keep the window redrawing for half a
+// second.
 void DisableStyleTransitions(wxWindow* window);
 
 // True when `window` has been given the style of DisableStyleTransitions.

@@ -50,3 +50,8 @@ wxqvo_add_test(test_metadata_text_dialog
   SOURCES TextDialogFrameTest.cpp
   OWN_MAIN
 )
+# A Write and a Delete each ask the stay-open ExifTool about the changed file once.
+wxqvo_add_test(test_metadata_change_query
+  SOURCES ChangeQueryTest.cpp
+  OWN_MAIN
+)
