@@ -1,6 +1,6 @@
 // The XML tag list on the real main frame: "New XML file" with the real
 // ExifTool (argument vector, byte-exact output, the old file kept when the
-// run fails) and "Import XML" in its worker thread: progress, Stop, closing
+// run fails, the window alive but disabled during the run) and "Import XML" in its worker thread: progress, Stop, closing
 // the window during an import, a database that refuses writes, a full
 // disk, and one import of ExifTool's whole list.
 #include "TagDbFrameFixture.h"
@@ -108,6 +108,52 @@ TEST_F(TagXmlFrame, AFailingExecutableLeavesTheOldFileUntouched) {
     wxArrayString files;
     wxDir::GetAllFiles(dir, &files, "*.part", wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_TRUE(files.empty());
+}
+
+TEST_F(TagXmlFrame, GenerationKeepsTheWindowAliveButDisabledAndExitWaitsForIt) {
+    const wxString target = dir + "/tags.xml";
+    const std::string reference = Bytes(ReferenceList());
+    // A timer while ExifTool runs (it takes about a second): the frame
+    // handles events and repaints, its windows take no input, and an Exit
+    // given meanwhile waits for the run.
+    int ticks = 0, paints = 0, paintsAtFirstTick = -1;
+    bool disabled = true, aliveAfterExit = false, runEnded = false, paintedDuringRun = false;
+    frame->m_statusBar->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (runEnded) return;
+        ++ticks;
+        disabled = disabled && !frame->IsEnabled() && !frame->m_statusBar->IsEnabled();
+        if (ticks == 1) {
+            paintsAtFirstTick = paints;
+            frame->SetStatusText("still drawn", 0);
+            wxCommandEvent exitCmd(wxEVT_MENU, wxID_EXIT);
+            frame->ProcessWindowEvent(exitCmd);
+            aliveAfterExit = wxTopLevelWindows.Find(frame) && !frame->IsBeingDeleted();
+        } else if (paints > paintsAtFirstTick) {
+            paintedDuringRun = true;
+        }
+    });
+    timer.Start(20);
+    const bool ok = frame->GenerateXmlFile(target);
+    runEnded = true;
+    timer.Stop();
+    EXPECT_GE(ticks, 2);
+    EXPECT_TRUE(disabled);
+    EXPECT_TRUE(paintedDuringRun);
+    EXPECT_TRUE(aliveAfterExit);
+    EXPECT_TRUE(frame->IsEnabled());
+    // The run was not cut short: the file is ExifTool's whole list.
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Bytes(target), reference);
+    // The Exit is carried out now that the run has returned.
+    EXPECT_TRUE(frame->ClosePending());
+    wxWindow* gone = frame;
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !wxTopLevelWindows.Find(gone); }, 10000));
+    frame = nullptr;
 }
 
 TEST_F(TagXmlFrame, NewXmlCommandAsksAndReplacesTheFile) {
