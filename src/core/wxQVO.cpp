@@ -126,6 +126,16 @@ bool MyApp::RefuseSecondInstance() {
     return false;
 }
 
+bool MyApp::Initialize(int& argc, wxChar** argv) {
+    wxLog* const before = wxLog::SetActiveTarget(new wxLogStderr);
+    if (!wxApp::Initialize(argc, argv)) {
+        // Stays active: whatever the ending program logs goes there too.
+        return false;
+    }
+    delete wxLog::SetActiveTarget(before);
+    return true;
+}
+
 bool MyApp::OnInit() {
     ShowHeldMessageBoxes(g_constructorBoxes);
     if (!g_versionRead) return false;

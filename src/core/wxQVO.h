@@ -39,6 +39,11 @@ public:
     // still exist.
     ~MyApp() override;
 
+    // Starts the toolkit. Until it is up, log records go to the standard
+    // error: when no display can be reached the program ends with that
+    // message, where the default target's box at the end would need the
+    // display and the toolkit would abort the program making it.
+    bool Initialize(int& argc, wxChar** argv) override;
     // The whole start-up; false ends the program before the event loop.
     bool OnInit() override;
     // Runs the toolkit's event loop unchanged.

@@ -119,34 +119,161 @@ bool ParseDocument(const std::string& text, Parsed& parsed, ImportObserver& obse
 
 wxString Utf8(const std::string& s) { return wxString::FromUTF8(s.data(), s.size()); }
 
-wxString ErrorText(int line, const char* operation, const wxSQLite3Exception& e) {
+wxString ErrorText(int line, const char* operation, int code, const wxString& message) {
     return wxString::Format(
         "%s \nline: %d -  %s\nXML Load Task ****\nwxSQLite3Database Error \nError code %04x\n%s",
-        __FILE__, line, operation, e.GetErrorCode(), e.GetMessage());
+        __FILE__, line, operation, code, message);
 }
 
-// The inserts of one run on the worker's connection.
+// One insert of the open batch, kept until the batch is committed so that
+// the batch can be stored again when its commit fails.
+struct Op {
+    int family = 0;                   // 0..2: find-or-insert of a group of that family; 3: a tag
+    const std::string* name = nullptr;  // the group's name, or the tag's
+    const ParsedTag* tag = nullptr;     // the tag (family 3)
+    const std::string* groups[3] = {nullptr, nullptr, nullptr};  // the tag's group names
+    int ordinal = 0;                  // tags reached when it was made, the tag itself included
+    long line = 0;                    // where it is in the file
+};
+
+// The inserts of one run on the worker's connection, in batches (one
+// transaction each). An insert or a commit that fails rolls the batch
+// back; the batch is then stored again in ever smaller transactions, so
+// that every row before the failing one is kept and the failing one is
+// known. The strings an Op points to outlive the Inserter.
 class Inserter {
 public:
     explicit Inserter(wxSQLite3Database& db) : m_db(db) {}
     ~Inserter() {
+        RollBack();
         for (auto& st : {&m_tag, &m_find[0], &m_find[1], &m_find[2], &m_add[0], &m_add[1], &m_add[2]})
             if (st->IsOk()) st->Finalize();
     }
 
+    // Opens a batch. Throws.
     void Begin() {
         m_db.Begin();
         m_begun = Clock::now();
+        m_idsAtBegin[0] = m_ids[0], m_idsAtBegin[1] = m_ids[1], m_idsAtBegin[2] = m_ids[2];
     }
-    // Commits what is pending; called on every way out.
-    void Commit() {
-        if (!m_db.GetAutoCommit()) m_db.Commit();
-    }
-    void CountRow() {
-        if (std::chrono::duration<double, std::milli>(Clock::now() - m_begun).count() >= kCommitEveryMs) {
-            Commit();
-            Begin();
+
+    // Stores `op` in the open batch (committing it after about a second).
+    // False when it, or a row of the batch before it, could not be stored:
+    // then no batch is open, every row before that one is stored, and
+    // Failure() tells which one failed and why.
+    bool Run(const Op& op) {
+        m_pending.push_back(op);
+        try {
+            Execute(op);
+            if (std::chrono::duration<double, std::milli>(Clock::now() - m_begun).count() >= kCommitEveryMs) {
+                CommitBatch();
+                Begin();
+            }
+            return true;
+        } catch (const wxSQLite3Exception& e) {
+            if (!StoreAgain(e, op)) return false;
         }
+        try {
+            Begin();  // everything was stored after all: go on
+            return true;
+        } catch (const wxSQLite3Exception& e) {
+            m_failed = op;
+            m_code = e.GetErrorCode();
+            m_message = e.GetMessage();
+            return false;
+        }
+    }
+    // The id that Run gave group `name` of `family` (0 when none).
+    int IdOf(int family, const std::string& name) const {
+        auto found = m_ids[family].find(name);
+        return found == m_ids[family].end() ? 0 : found->second;
+    }
+
+    // Commits the open batch; false as for Run.
+    bool Commit() {
+        try {
+            CommitBatch();
+            return true;
+        } catch (const wxSQLite3Exception& e) {
+            return StoreAgain(e, m_pending.empty() ? Op() : m_pending.back());
+        }
+    }
+
+    // The insert that failed, its error code and message.
+    const Op& Failure() const { return m_failed; }
+    int Code() const { return m_code; }
+    const wxString& Message() const { return m_message; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using Ids = std::map<std::string, int>;
+
+    void CommitBatch() {
+        if (!m_db.GetAutoCommit()) m_db.Commit();
+        m_pending.clear();
+    }
+
+    // Ends an open transaction without its changes, and forgets the group
+    // ids it made.
+    void RollBack() {
+        if (!m_db.GetAutoCommit()) {
+            try {
+                m_db.Rollback();
+            } catch (const wxSQLite3Exception&) {
+                // A failed commit may have ended the transaction already.
+            }
+        }
+    }
+
+    // The pending batch failed with `first`: it is rolled back and stored
+    // again. True when all of it could be stored after all; `current` is
+    // named as the failing one when there was nothing left to store.
+    bool StoreAgain(const wxSQLite3Exception& first, const Op& current) {
+        RollBack();
+        for (int f = 0; f < 3; ++f) m_ids[f] = m_idsAtBegin[f];
+        std::vector<Op> batch;
+        batch.swap(m_pending);
+        m_code = first.GetErrorCode();
+        m_message = first.GetMessage();
+        m_failed = current;
+        if (batch.empty()) return false;
+        return StoreRange(batch, 0, batch.size());
+    }
+
+    // Stores ops [from, to) in one transaction; when that fails, the first
+    // half and then the second in transactions of their own, down to the
+    // single op that cannot be stored (kept in m_failed). Most halves
+    // succeed, so a failing batch of n rows costs about 2 log2(n) commits.
+    bool StoreRange(const std::vector<Op>& ops, size_t from, size_t to) {
+        if (from == to) return true;
+        Ids before[3] = {m_ids[0], m_ids[1], m_ids[2]};
+        try {
+            m_db.Begin();
+            for (size_t i = from; i < to; ++i) Execute(ops[i]);
+            m_db.Commit();
+            return true;
+        } catch (const wxSQLite3Exception& e) {
+            RollBack();
+            for (int f = 0; f < 3; ++f) m_ids[f].swap(before[f]);
+            if (to - from == 1) {
+                m_failed = ops[from];
+                m_code = e.GetErrorCode();
+                m_message = e.GetMessage();
+                return false;
+            }
+        }
+        const size_t mid = from + (to - from) / 2;
+        return StoreRange(ops, from, mid) && StoreRange(ops, mid, to);
+    }
+
+    void Execute(const Op& op) {
+        if (op.family < 3) {
+            Group(op.family, *op.name);
+            return;
+        }
+        int groups[3];
+        for (int g = 0; g < 3; ++g) groups[g] = Group(g, *op.groups[g]);
+        Tag(*op.tag, groups);
     }
 
     // The id of `name` in group table `family`, inserting it when new.
@@ -172,7 +299,6 @@ public:
             add.Bind(1, name.c_str());
             add.ExecuteUpdate();
             id = static_cast<int>(m_db.GetLastRowId().GetValue());
-            CountRow();
         }
         m_ids[family][name] = id;
         return id;
@@ -190,15 +316,16 @@ public:
         m_tag.Bind(4, t.flags.c_str());
         for (int g = 0; g < 3; ++g) m_tag.Bind(5 + g, groups[g]);
         m_tag.ExecuteUpdate();
-        CountRow();
     }
 
-private:
     wxSQLite3Database& m_db;
     wxSQLite3Statement m_tag, m_find[3], m_add[3];
-    std::map<std::string, int> m_ids[3];
-    using Clock = std::chrono::steady_clock;
+    Ids m_ids[3], m_idsAtBegin[3];
+    std::vector<Op> m_pending;
     Clock::time_point m_begun;
+    Op m_failed;
+    int m_code = 0;
+    wxString m_message;
 };
 
 bool ReadWhole(const wxString& path, std::string& text) {
@@ -268,7 +395,7 @@ Outcome Import(wxSQLite3Database& db, const wxString& xmlPath, ImportObserver& o
             st.Finalize();
         } catch (const wxSQLite3Exception& e) {
             out.end = End::DbError;
-            out.message = ErrorText(__LINE__, "MyXmlWorkerThread::TaskInsertVersion", e);
+            out.message = ErrorText(__LINE__, "MyXmlWorkerThread::TaskInsertVersion", e.GetErrorCode(), e.GetMessage());
             return out;
         }
         observer.OnVersion(version);
@@ -292,58 +419,63 @@ Outcome Import(wxSQLite3Database& db, const wxString& xmlPath, ImportObserver& o
     }
 
     Inserter insert(db);
-    // What is being stored, for the error text (made only when needed).
-    int family = 0;                     // 0..2: a group of that family; 3: a tag
-    const std::string* stored = nullptr;
+    // The first insert that fails ends the import; the rows before it stay.
+    auto failed = [&] {
+        const Op& op = insert.Failure();
+        const wxString what = op.name ? Utf8(*op.name) : wxString();
+        out.end = End::DbError;
+        out.tags = op.ordinal;
+        out.line = op.line;
+        out.message = op.family == 3
+                          ? ErrorText(__LINE__, "MyXmlWorkerThread::TaskAddTagInfo", insert.Code(), insert.Message()) +
+                                "\nFor tag: " + what
+                          : ErrorText(__LINE__, kGroupOperation[op.family], insert.Code(), insert.Message()) +
+                                wxString::Format("\n  Group%d: ", op.family) + what;
+        return out;
+    };
+    auto stopHere = [&](Stop s) { return insert.Commit() ? stopped(s) : failed(); };
     try {
         insert.Begin();
-        for (const RootChild& child : parsed.children) {
-            if (Stop s = observer.CheckStop(); s != Stop::None) {
-                insert.Commit();
-                return stopped(s);
-            }
-            observer.OnElement(child.line, lines);
-            if (!child.table) continue;
-            int tableGroups[3] = {0, 0, 0};
-            for (int g = 0; g < 3; ++g) {
-                family = g;
-                stored = &child.group[g];
-                tableGroups[g] = insert.Group(g, child.group[g]);
-            }
-            for (size_t i = child.firstTag; i < child.firstTag + child.tagCount; ++i) {
-                if (Stop s = observer.CheckStop(); s != Stop::None) {
-                    insert.Commit();
-                    return stopped(s);
-                }
-                const ParsedTag& tag = parsed.tags[i];
-                observer.OnTagStart(++out.tags);
-                int groups[3] = {tableGroups[0], tableGroups[1], tableGroups[2]};
-                for (int g = 0; g < 3; ++g) {
-                    if (tag.group[g].empty()) continue;
-                    family = g;
-                    stored = &tag.group[g];
-                    groups[g] = insert.Group(g, tag.group[g]);
-                }
-                family = 3;
-                stored = &tag.name;
-                insert.Tag(tag, groups);
-                observer.OnTagDone(tag.line, lines);
-            }
-        }
-        insert.Commit();
     } catch (const wxSQLite3Exception& e) {
         out.end = End::DbError;
-        const wxString what = stored ? Utf8(*stored) : wxString();
-        out.message = family == 3 ? ErrorText(__LINE__, "MyXmlWorkerThread::TaskAddTagInfo", e) + "\nFor tag: " + what
-                                  : ErrorText(__LINE__, kGroupOperation[family], e) +
-                                        wxString::Format("\n  Group%d: ", family) + what;
-        try {
-            insert.Commit();  // keep every row stored before the failing one
-        } catch (const wxSQLite3Exception&) {
-            if (!db.GetAutoCommit()) db.Rollback();
-        }
+        out.message = ErrorText(__LINE__, "MyXmlWorkerThread::TaskAddTagInfo", e.GetErrorCode(), e.GetMessage());
         return out;
     }
+    for (const RootChild& child : parsed.children) {
+        if (Stop s = observer.CheckStop(); s != Stop::None) return stopHere(s);
+        observer.OnElement(child.line, lines);
+        if (!child.table) continue;
+        for (int g = 0; g < 3; ++g) {
+            Op op;
+            op.family = g;
+            op.name = &child.group[g];
+            op.ordinal = out.tags;
+            op.line = child.line;
+            if (!insert.Run(op)) return failed();
+        }
+        for (size_t i = child.firstTag; i < child.firstTag + child.tagCount; ++i) {
+            if (Stop s = observer.CheckStop(); s != Stop::None) return stopHere(s);
+            const ParsedTag& tag = parsed.tags[i];
+            observer.OnTagStart(++out.tags);
+            Op op;
+            op.family = 3;
+            op.name = &tag.name;
+            op.tag = &tag;
+            op.ordinal = out.tags;
+            op.line = tag.line;
+            for (int g = 0; g < 3; ++g) {
+                op.groups[g] = tag.group[g].empty() ? &child.group[g] : &tag.group[g];
+                if (tag.group[g].empty()) continue;
+                Op group = op;
+                group.family = g;
+                group.name = &tag.group[g];
+                if (!insert.Run(group)) return failed();
+            }
+            if (!insert.Run(op)) return failed();
+            observer.OnTagDone(tag.line, lines);
+        }
+    }
+    if (!insert.Commit()) return failed();
     out.end = End::Done;
     return out;
 }

@@ -1,58 +1,22 @@
 // "New XML file": ExifTool writes its tag list ("-listx") into a file the
-// user names. ExifTool runs from an argument vector (no shell); its output
-// goes byte for byte into a temporary file beside the target, which
-// replaces the target only when ExifTool succeeded.
+// user names. ExifTool runs from an argument vector (no shell) as the other
+// one-shot runs do; its output goes byte for byte into a new file beside
+// the target, which replaces the target only when ExifTool succeeded.
 #include "core/IniPrefs.h"
 #include "core/wxQVO.h"
+#include "exiftool/EtRunOnce.h"
 #include "mainframe/MyFrame.h"
 #include "platform/MessageBox.h"
-#include "platform/PrivateTemp.h"
+#include "platform/ReplaceFile.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
-
 // The event types of the import (see MyFrame.h).
 wxDEFINE_EVENT(wxEVT_DATA_LOADING, wxThreadEvent);
 wxDEFINE_EVENT(wxEVT_DATA_LOADING_CANCELLED, wxThreadEvent);
-
-namespace {
-
-// Runs `argv` with its standard output on `fd` and its input empty; the
-// exit status, or -1 when it could not be started or did not exit.
-int RunToFile(const std::vector<wxString>& argv, int fd) {
-    std::vector<wxCharBuffer> bytes;
-    for (const wxString& a : argv) bytes.push_back(a.fn_str());
-    std::vector<char*> args;
-    for (wxCharBuffer& b : bytes) args.push_back(b.data());
-    args.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fd, 1);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
 
 bool MyFrame::GenerateXmlFile(const wxString& target) {
     const wxString exe = g_iniPrefs.data[IE_EXIFTOOL_PATH].dataCurrent.wsVal;
@@ -70,26 +34,22 @@ bool MyFrame::GenerateXmlFile(const wxString& target) {
     wxLogMessage("%s", wxString::Format("Executing: <\"%s\" -s -f -listx  > \"%s\"> ", exe, target));
 
     const wxString failed = wxString::Format(_("Exiftool XML creation failed for %s ---\n"), target);
-    const wxFileName name(target);
-    const wxString folder = name.GetPath().empty() ? wxString(".") : name.GetPath();
-    const wxString temp = platform::CreateUniqueFile(folder, "." + name.GetFullName() + ".", ".part");
-    if (temp.empty()) {
-        wxLogMessage("%s", failed);
-        return false;
-    }
-    const int fd = open(temp.fn_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    int status = -1;
-    if (fd >= 0) {
-        // The file gets the mode a newly made file of the user's would have.
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
+    // As every one-shot run: the windows take no input but keep repainting,
+    // and a close or Exit meanwhile waits until the file is written.
+    FrameWork work(*this);
+    EtRunResult r;
+    {
+        wxWindowDisabler disabled;
         wxBusyCursor busy;
-        status = RunToFile(argv, fd);
-        if (close(fd) != 0) status = -1;
+        EtRunOptions whole;
+        whole.outAsLines = false;
+        r = EtRunOnce(argv, whole);
     }
-    if (status != 0 || std::rename(temp.fn_str(), target.fn_str()) != 0) {
-        wxRemoveFile(temp);
+    for (const wxString& line : r.err) wxLogMessage("%s", line);
+    wxString error;
+    if (r.status != EtRunResult::Exited || r.exitCode != 0 ||
+        !platform::ReplaceFileWithBytes(target, r.outBytes, &error)) {
+        if (!error.empty()) wxLogMessage("%s", error);
         wxLogMessage("%s", failed);
         return false;
     }

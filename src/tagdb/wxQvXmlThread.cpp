@@ -67,6 +67,7 @@ bool MyXmlWorkerThread::ParseXml(wxString xmlPath) {
     // The count and the place as they ended, whatever progress showed last.
     if (out.tags > 0) PostUpdate(2, wxString::Format("Tags: %4d", out.tags));
     if (out.end == tagxml::End::Done && m_lineCount > 0) PostLoading(m_lineCount, m_lineCount);
+    if (out.end == tagxml::End::DbError && out.line > 0) PostLoading(out.line, m_lineCount);
     // The connection goes before the frame learns that the run has ended.
     CloseTaskDb();
 

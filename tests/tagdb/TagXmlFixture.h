@@ -3,7 +3,13 @@
 // a child of the root that is no table and a table without g1/g2.
 #pragma once
 
+#include "support/TestSupport.h"
+
+#include <csignal>
+#include <cstdio>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace tagfixture {
 inline const std::string kXml =
@@ -25,4 +31,54 @@ inline const std::string kXml =
     "</taginfo>\n";
 inline const int kXmlLines = 16;
 inline const int kXmlTags = 5;
+
+// ExifTool's own "-s -f -listx" output, byte for byte, written by Python
+// (no shell), once per test program.
+inline const wxString& ExifToolList() {
+    static wxString path;
+    if (path.empty()) {
+        path = testsupport::MakeTempDir("ref") + "/reference.xml";
+        testsupport::Run({"/usr/bin/python3", "-c",
+                          "import subprocess,sys; open(sys.argv[1],'wb').write(subprocess.run("
+                          "['/usr/bin/exiftool','-s','-f','-listx'],stdout=subprocess.PIPE).stdout)",
+                          path});
+    }
+    return path;
+}
+
+// The bytes of the file at `path` (empty when it cannot be read).
+inline std::string Bytes(const wxString& path) {
+    std::string s;
+    if (FILE* f = fopen(path.fn_str(), "rb")) {
+        char buf[65536];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+        fclose(f);
+    }
+    return s;
+}
+
+// While it lives, no file of this process may grow past `bytes`: a write
+// beyond fails as on a full disk (the signal such a write raises is
+// ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit r = m_old;
+        r.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = SIG_DFL;
+};
 }  // namespace tagfixture

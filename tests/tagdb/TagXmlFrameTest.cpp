@@ -1,8 +1,8 @@
 // The XML tag list on the real main frame: "New XML file" with the real
 // ExifTool (argument vector, byte-exact output, the old file kept when the
-// run fails) and "Import XML" in its worker thread: progress, Stop, closing
-// the window during an import, a database that refuses writes, and one
-// import of ExifTool's whole list.
+// run fails, the window alive but disabled during the run) and "Import XML" in its worker thread: progress, Stop, closing
+// the window during an import, a database that refuses writes, a full
+// disk, and one import of ExifTool's whole list.
 #include "TagDbFrameFixture.h"
 #include "TagXmlFixture.h"
 #include "tagdb/TagXmlImport.h"
@@ -18,21 +18,8 @@ namespace {
 
 const char* const kExiftool = "/usr/bin/exiftool";
 
-// ExifTool's own "-s -f -listx" output, byte for byte, written by Python
-// (no shell), once per test program.
-const wxString& ReferenceList() {
-    static wxString path;
-    if (path.empty()) {
-        path = testsupport::MakeTempDir("ref") + "/reference.xml";
-        testsupport::Run({"/usr/bin/python3", "-c",
-                          "import subprocess,sys; open(sys.argv[1],'wb').write(subprocess.run("
-                          "['/usr/bin/exiftool','-s','-f','-listx'],stdout=subprocess.PIPE).stdout)",
-                          path});
-    }
-    return path;
-}
-
-std::string Bytes(const wxString& path);
+const wxString& ReferenceList() { return tagfixture::ExifToolList(); }
+using tagfixture::Bytes;
 
 // ExifTool's list with its tables five times over: an import long enough
 // to be stopped or closed in the middle.
@@ -48,17 +35,6 @@ const wxString& LongList() {
         testsupport::WriteFile(path, text);
     }
     return path;
-}
-
-std::string Bytes(const wxString& path) {
-    std::string s;
-    if (FILE* f = fopen(path.fn_str(), "rb")) {
-        char buf[65536];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-        fclose(f);
-    }
-    return s;
 }
 
 size_t Occurrences(const std::string& text, const std::string& what) {
@@ -134,6 +110,52 @@ TEST_F(TagXmlFrame, AFailingExecutableLeavesTheOldFileUntouched) {
     wxArrayString files;
     wxDir::GetAllFiles(dir, &files, "*.part", wxDIR_FILES | wxDIR_HIDDEN);
     EXPECT_TRUE(files.empty());
+}
+
+TEST_F(TagXmlFrame, GenerationKeepsTheWindowAliveButDisabledAndExitWaitsForIt) {
+    const wxString target = dir + "/tags.xml";
+    const std::string reference = Bytes(ReferenceList());
+    // A timer while ExifTool runs (it takes about a second): the frame
+    // handles events and repaints, its windows take no input, and an Exit
+    // given meanwhile waits for the run.
+    int ticks = 0, paints = 0, paintsAtFirstTick = -1;
+    bool disabled = true, aliveAfterExit = false, runEnded = false, paintedDuringRun = false;
+    frame->m_statusBar->Bind(wxEVT_PAINT, [&](wxPaintEvent& e) {
+        ++paints;
+        e.Skip();
+    });
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (runEnded) return;
+        ++ticks;
+        disabled = disabled && !frame->IsEnabled() && !frame->m_statusBar->IsEnabled();
+        if (ticks == 1) {
+            paintsAtFirstTick = paints;
+            frame->SetStatusText("still drawn", 0);
+            wxCommandEvent exitCmd(wxEVT_MENU, wxID_EXIT);
+            frame->ProcessWindowEvent(exitCmd);
+            aliveAfterExit = wxTopLevelWindows.Find(frame) && !frame->IsBeingDeleted();
+        } else if (paints > paintsAtFirstTick) {
+            paintedDuringRun = true;
+        }
+    });
+    timer.Start(20);
+    const bool ok = frame->GenerateXmlFile(target);
+    runEnded = true;
+    timer.Stop();
+    EXPECT_GE(ticks, 2);
+    EXPECT_TRUE(disabled);
+    EXPECT_TRUE(paintedDuringRun);
+    EXPECT_TRUE(aliveAfterExit);
+    EXPECT_TRUE(frame->IsEnabled());
+    // The run was not cut short: the file is ExifTool's whole list.
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(Bytes(target), reference);
+    // The Exit is carried out now that the run has returned.
+    EXPECT_TRUE(frame->ClosePending());
+    wxWindow* gone = frame;
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !wxTopLevelWindows.Find(gone); }, 10000));
+    frame = nullptr;
 }
 
 TEST_F(TagXmlFrame, NewXmlCommandAsksAndReplacesTheFile) {
@@ -395,4 +417,47 @@ TEST_F(TagXmlFrame, TheWholeListFillsTheTagListAsTheRowAdderWould) {
         plain->Destroy();
     }
     EXPECT_TRUE(testsupport::Boxes().seen.empty());
+}
+
+TEST_F(TagXmlFrame, AFullDiskKeepsTheRowsBeforeTheFailingTagAndNamesIt) {
+    // The whole list on a disk with room: its tag names, and the room the rows take.
+    const wxString roomyPath = dir + "/roomy.db3";
+    std::vector<wxString> names;
+    {
+        auto roomy = tagdb::OpenConnection(roomyPath, true);
+        size_t n = 0;
+        tagdb::Schema(&n);
+        for (size_t i = 0; i < n; ++i) tagdb::RebuildTable(*roomy, i);
+        struct : tagxml::ImportObserver {
+            tagxml::Stop CheckStop() override { return tagxml::Stop::None; }
+        } quiet;
+        ASSERT_EQ(tagxml::Import(*roomy, ReferenceList(), quiet).end, tagxml::End::Done);
+        wxSQLite3ResultSet rs = roomy->ExecuteQuery("SELECT TagName FROM Tags ORDER BY TagId;");
+        while (rs.NextRow()) names.push_back(rs.GetAsString(0));
+    }
+    const wxULongLong room = wxFileName::GetSize(roomyPath);
+    ASSERT_NE(room, wxInvalidSize);
+
+    Connect(empty);
+    {
+        // Files may take only half of that room while the import runs.
+        tagfixture::FileSizeLimit full(room.GetValue() / 2);
+        StartImport(ReferenceList());
+        ASSERT_TRUE(WaitForImport());
+    }
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !testsupport::Boxes().seen.empty(); }, 5000));
+    testsupport::PumpEvents(100);
+    const long kept = Tags(empty);
+    ASSERT_GT(kept, 0);
+    ASSERT_LT(size_t(kept), names.size());
+    // One box, naming the first tag that was not stored; the count stops there.
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 1u);
+    const wxString box = testsupport::Boxes().seen[0].message;
+    EXPECT_NE(box.Find("MyXmlWorkerThread::TaskAddTagInfo"), wxNOT_FOUND) << box;
+    EXPECT_TRUE(box.EndsWith("\nFor tag: " + names[size_t(kept)])) << box;
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(1), wxString::Format("Tags: %4ld", kept + 1));
+    // The frame's own connection sees the same rows.
+    long count = 0;
+    ASSERT_TRUE(frame->GetNumberRows("Tags", count));
+    EXPECT_EQ(count, kept);
 }

@@ -1,13 +1,15 @@
 // The XML tag list import on real SQLite files: the Version row, groups,
 // tags with their attributes and defaults, tag-level groups, the counts,
 // the ends of a run (broken file, wrong root, empty or missing file, a
-// stop, a database that refuses writes) and the progress it reports.
+// stop, a database that refuses writes, a full disk) and the progress it
+// reports.
 #include "TagDbFixture.h"
 #include "TagXmlFixture.h"
 #include "support/TestSupport.h"
 #include "tagdb/TagXmlImport.h"
 
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 #include <wx/wxsqlite3.h>
 
 #include <vector>
@@ -47,9 +49,10 @@ protected:
     }
     long Count(const char* table) { return tagdb::CountRows(*db, table); }
     // "name|type|writable|flags|g0|g1|g2" of every tag, by id.
-    std::vector<wxString> Tags() {
+    std::vector<wxString> Tags() { return TagsOf(*db); }
+    static std::vector<wxString> TagsOf(wxSQLite3Database& of) {
         std::vector<wxString> v;
-        wxSQLite3ResultSet rs = db->ExecuteQuery(
+        wxSQLite3ResultSet rs = of.ExecuteQuery(
             "SELECT t.TagName, t.TagType, t.TagWritable, t.TagFlags, g0.Group0Name, g1.Group1Name, "
             "g2.Group2Name FROM Tags t JOIN Group0 g0 USING (Group0Id) JOIN Group1 g1 USING (Group1Id) "
             "JOIN Group2 g2 USING (Group2Id) ORDER BY TagId;");
@@ -185,4 +188,51 @@ TEST_F(TagXml, TheFirstDatabaseErrorEndsTheImport) {
     EXPECT_EQ(out.tags, 2);
     EXPECT_EQ(Count("Tags"), 1);
     EXPECT_TRUE(db->GetAutoCommit());
+}
+
+TEST_F(TagXml, AFullDiskKeepsEveryRowBeforeTheFailingOne) {
+    // ExifTool's whole list on a disk with room: the rows to compare with,
+    // and the room they take.
+    const wxString xml = tagfixture::ExifToolList();
+    const wxString roomyPath = dir + "/roomy.db3";
+    auto roomy = tagdb::OpenConnection(roomyPath, true);
+    size_t n = 0;
+    tagdb::Schema(&n);
+    for (size_t i = 0; i < n; ++i) tagdb::RebuildTable(*roomy, i);
+    Recorder all;
+    ASSERT_EQ(tagxml::Import(*roomy, xml, all).end, tagxml::End::Done);
+    const std::vector<wxString> every = TagsOf(*roomy);
+    ASSERT_GT(every.size(), 20000u);
+    const wxULongLong room = wxFileName::GetSize(roomyPath);
+    ASSERT_NE(room, wxInvalidSize);
+
+    // The same import where the files may take only half of that.
+    tagxml::Outcome out;
+    {
+        tagfixture::FileSizeLimit full(room.GetValue() / 2);
+        out = tagxml::Import(*db, xml, rec);
+    }
+    ASSERT_EQ(out.end, tagxml::End::DbError) << out.message;
+    const long kept = Count("Tags");
+    ASSERT_GT(kept, 0) << out.message;
+    ASSERT_LT(size_t(kept), every.size());
+    // The rows kept are the list's first ones, in order, with their groups.
+    EXPECT_EQ(Tags(), std::vector<wxString>(every.begin(), every.begin() + kept));
+    EXPECT_EQ(Count("Version"), 1);
+    // The outcome names the first row that was not stored, and counts up to it.
+    if (out.message.Find("MyXmlWorkerThread::TaskAddTagInfo") != wxNOT_FOUND) {
+        EXPECT_EQ(out.tags, kept + 1);
+        EXPECT_TRUE(out.message.EndsWith("\nFor tag: " + every[size_t(kept)].BeforeFirst('|'))) << out.message;
+    } else {
+        EXPECT_NE(out.message.Find("MyXmlWorkerThread::TaskInsertGroup"), wxNOT_FOUND) << out.message;
+        EXPECT_EQ(out.tags, kept);
+    }
+    EXPECT_GT(out.line, 0);
+    // Nothing is left pending, the file is sound and takes writes again.
+    EXPECT_TRUE(db->GetAutoCommit());
+    wxSQLite3ResultSet check = db->ExecuteQuery("PRAGMA integrity_check;");
+    ASSERT_TRUE(check.NextRow());
+    EXPECT_EQ(check.GetAsString(0), "ok");
+    check.Finalize();
+    EXPECT_NO_THROW(db->ExecuteUpdate("INSERT INTO Version (Version) VALUES ('after');"));
 }
