@@ -8,6 +8,7 @@
 #include "mainframe/MyFrame.h"
 #include "metadata/MetaDeleteArgs.h"
 #include "core/FrameTestDefaults.h"
+#include "metadata/ExiftoolFrame.h"
 #include "support/TestSupport.h"
 #include "workspace/WsTestHelpers.h"
 
@@ -205,29 +206,13 @@ protected:
         g_iniPrefs.data[IE_TEMP_FILES_DELETE].dataCurrent.bVal = true;
         g_iniPrefs.data[IE_ERROR_FEEDBACK_AUDIO_ONLY].dataCurrent.bVal = false;
         dir = testsupport::MakeTempDir("change");
-        wxString cmd;
-        wxProcess* p = wxGetApp().StartExiftoolChild("/usr/bin/exiftool", cmd);
-        ASSERT_TRUE(p);
-        wxGetApp().m_pProcess = p;
-        frame = new MyFrame(nullptr, cmd, p, nullptr);
-        wxGetApp().m_pFrame = frame;
-        wxGetApp().SetTopWindow(frame);
-        frame->SetSize(1400, 900);
-        frame->Show();
-        frame->SetupFilesListColumns();
+        frame = metatest::StartExiftoolFrame();
+        ASSERT_TRUE(frame);
         // The log goes to the log pane, as the start-up arranges.
         frame->m_pOldLogTarget = RouteLogToPane(Peer::Log(frame), &frame->m_pLogPaneTarget);
         testsupport::PumpEvents(100);
     }
-    void TearDown() override {
-        if (frame) {
-            frame->m_bWorkspaceModified = false;
-            frame->Destroy();
-            testsupport::PumpEvents(100);
-            wxGetApp().m_pFrame = nullptr;
-        }
-        g_workspaceEntries.clear();
-    }
+    void TearDown() override { metatest::EndExiftoolFrame(frame); }
 
     void UseWorkspace(std::initializer_list<WorkspaceEntry> entries) {
         g_workspaceEntries.assign(entries.begin(), entries.end());

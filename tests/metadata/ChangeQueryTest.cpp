@@ -7,6 +7,7 @@
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
 #include "metadata/MetaDeleteArgs.h"
+#include "metadata/ExiftoolFrame.h"
 #include "support/TestSupport.h"
 #include "workspace/WsTestHelpers.h"
 
@@ -43,27 +44,10 @@ protected:
         ASSERT_TRUE(testsupport::WriteFile(
             child, ("#!/bin/sh\n/usr/bin/tee -a '" + log + "' | exec /usr/bin/exiftool \"$@\"\n").utf8_string()));
         ASSERT_EQ(chmod(child.fn_str(), 0700), 0);
-        wxString cmd;
-        wxProcess* p = wxGetApp().StartExiftoolChild(child, cmd);
-        ASSERT_TRUE(p);
-        wxGetApp().m_pProcess = p;
-        frame = new MyFrame(nullptr, cmd, p, nullptr);
-        wxGetApp().m_pFrame = frame;
-        wxGetApp().SetTopWindow(frame);
-        frame->SetSize(1400, 900);
-        frame->Show();
-        frame->SetupFilesListColumns();
-        testsupport::PumpEvents(100);
+        frame = metatest::StartExiftoolFrame(child);
+        ASSERT_TRUE(frame);
     }
-    void TearDown() override {
-        if (frame) {
-            frame->m_bWorkspaceModified = false;
-            frame->Destroy();
-            testsupport::PumpEvents(100);
-            wxGetApp().m_pFrame = nullptr;
-        }
-        g_workspaceEntries.clear();
-    }
+    void TearDown() override { metatest::EndExiftoolFrame(frame); }
 
     // The metadata queries the child was sent so far (each ends with the
     // query's own marker).

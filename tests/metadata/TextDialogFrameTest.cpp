@@ -8,6 +8,7 @@
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
 #include "metadata/ContextMenus.h"
+#include "metadata/ExiftoolFrame.h"
 #include "support/TestSupport.h"
 #include "workspace/WsTestHelpers.h"
 #include "workspace/wxQvWsTextProperty.h"
@@ -140,28 +141,11 @@ protected:
         Pref(IE_LIST_ROW_SEPARATOR) = ",";
         g_iniPrefs.data[IE_TEMP_FILES_DELETE].dataCurrent.bVal = true;
         dir = testsupport::MakeTempDir("dlg");
-        wxString cmd;
-        wxProcess* p = wxGetApp().StartExiftoolChild("/usr/bin/exiftool", cmd);
-        ASSERT_TRUE(p);
-        wxGetApp().m_pProcess = p;
-        frame = new MyFrame(nullptr, cmd, p, nullptr);
-        wxGetApp().m_pFrame = frame;
-        wxGetApp().SetTopWindow(frame);
-        frame->SetSize(1400, 900);
-        frame->Show();
-        frame->SetupFilesListColumns();
-        testsupport::PumpEvents(100);
+        frame = metatest::StartExiftoolFrame();
+        ASSERT_TRUE(frame);
         testsupport::Boxes().Clear();
     }
-    void TearDown() override {
-        if (frame) {
-            frame->m_bWorkspaceModified = false;
-            frame->Destroy();
-            testsupport::PumpEvents(100);
-            wxGetApp().m_pFrame = nullptr;
-        }
-        g_workspaceEntries.clear();
-    }
+    void TearDown() override { metatest::EndExiftoolFrame(frame); }
 
     // An image whose XMP-dc Description and Title hold the given texts
     // (none when empty), opened in the frame with both rows on the page.
