@@ -10,6 +10,7 @@
 #include "mainframe/ClippedAuiManager.h"
 #include "mainframe/LayoutHold.h"
 #include "metadata/MetaGridManager.h"
+#include "platform/MenuPictures.h"
 #include "platform/SearchControl.h"
 #include "platform/StyleTransitions.h"
 #include "platform/WebViewLoader.h"
@@ -255,6 +256,8 @@ void MyFrameBase::BuildMenus() {
                                                   r.kind == Check ? wxITEM_CHECK : wxITEM_NORMAL);
                 if (*r.bitmap) item->SetBitmap(GetBaseFrameBitmap(r.bitmap));
                 target->Append(item);
+                // GTK 3 hides a menu item's picture unless the item asks.
+                if (*r.bitmap) platform::ShowMenuItemPicture(item);
                 this->*r.item = item;
                 break;
             }

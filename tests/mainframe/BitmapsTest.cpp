@@ -3,6 +3,7 @@
 #include "dialogs/MyQvLangDlg.h"
 #include "exiftool/wxQvBaseExiftoolPathDlg.h"
 #include "mainframe/MyFrameBase.h"
+#include "platform/MenuPictures.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -10,9 +11,11 @@
 #include <wx/fs_mem.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/mstream.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -120,6 +123,26 @@ TEST(EmbeddedBitmaps, InMemoryFilesHaveTheirFormat) {
     EXPECT_EQ(header[0], 'B');
     EXPECT_EQ(header[1], 'M');
     EXPECT_EQ(header[28], 24);
+}
+
+// Every item of the main menus that has a picture shows it: GTK 3 shows
+// none unless the item asks.
+TEST(EmbeddedBitmaps, TheMainMenusShowTheirPictures) {
+    auto* form = new MyFrameBase(nullptr);
+    int withPicture = 0;
+    for (size_t m = 0; m < form->m_menuBar->GetMenuCount(); ++m) {
+        std::vector<wxMenu*> menus{form->m_menuBar->GetMenu(m)};
+        for (size_t i = 0; i < menus.size(); ++i)
+            for (wxMenuItem* item : menus[i]->GetMenuItems()) {
+                if (item->GetSubMenu()) menus.push_back(item->GetSubMenu());
+                if (!item->GetBitmap().IsOk()) continue;
+                ++withPicture;
+                EXPECT_TRUE(platform::MenuItemShowsPicture(item)) << item->GetItemLabelText().utf8_string();
+            }
+    }
+    EXPECT_GT(withPicture, 10);
+    form->Destroy();
+    wxTheApp->ProcessIdle();
 }
 
 TEST(EmbeddedBitmaps, TheMainWindowAndTheDialogsRegisterThemOnce) {
