@@ -147,7 +147,14 @@ void MyFrame::OnDirTreeSelChanged(wxTreeEvent& event) {
     if (item.IsOk()) {
         const wxString path = m_dirCtrl->GetPath(item);
         if (wxDirExists(path)) DisplayDirContent(WithSeparator(path));
-        SetStatus0(m_statusBar, path);
+        // A new status text redraws the whole window at once. While the
+        // start-up reopens the last folder, the tree is still to be scrolled
+        // to it and the window still to be drawn: the text waits for that
+        // one drawing rather than adding one of its own.
+        if (!m_bStarted)
+            CallAfter([this, path] { SetStatus0(m_statusBar, path); });
+        else
+            SetStatus0(m_statusBar, path);
         Pref(IE_LAST_IMAGE_FILE) = path;
     } else {
         SetStatus0(m_statusBar, wxEmptyString);

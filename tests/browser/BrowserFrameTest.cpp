@@ -23,6 +23,7 @@
 #include <wx/textfile.h>
 #include <wx/settings.h>
 #include <wx/testing.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 #include <wx/aui/auibook.h>
 #include <wx/utils.h>
@@ -961,10 +962,21 @@ TEST_F(BrowserFrame, AtTheNextStartAFolderReopensAsItselfAndAnImageInItsFolder) 
         Peer::Tree(g_frame)->SetPath("/");
         testsupport::PumpEvents(20);
         Pref(IE_LAST_IMAGE_FILE) = c.last;
+        Peer::Status(g_frame)->SetStatusText(wxEmptyString, 0);
+        g_frame->m_bStarted = false;
         Peer::RunStartup(g_frame);
         testsupport::PumpEvents(20);
         EXPECT_EQ(Peer::Tree(g_frame)->GetPath(), c.tree) << c.last;
         EXPECT_EQ(g_frame->m_wsListedFolder, c.tree + "/") << c.last;
+        // Once the start-up's events are handled, the place reads as after
+        // a click on its folder: its row selected, shown with its icon, and
+        // its path in the status bar.
+        wxTreeCtrl* tree = Peer::Tree(g_frame)->GetTreeCtrl();
+        const wxTreeItemId row = tree->GetSelection();
+        ASSERT_TRUE(row.IsOk()) << c.last;
+        EXPECT_TRUE(tree->IsVisible(row)) << c.last;
+        EXPECT_GE(tree->GetItemImage(row), 0) << c.last;
+        EXPECT_EQ(Peer::Status(g_frame)->GetStatusText(0), c.tree) << c.last;
     }
 }
 
