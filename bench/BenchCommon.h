@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,6 +35,22 @@ inline int Run(const std::vector<std::string>& argv) {
     int st = 0;
     waitpid(pid, &st, 0);
     return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+// The wall time in seconds of `ls -l` on a folder, its output thrown away:
+// the reference for what listing the folder costs.
+inline double TimeLs(const std::string& dir) {
+    const char* argv[] = {"/bin/ls", "-l", dir.c_str(), nullptr};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid;
+    const double t0 = Now();
+    posix_spawn(&pid, argv[0], &fa, nullptr, const_cast<char**>(argv), environ);
+    int st;
+    waitpid(pid, &st, 0);
+    posix_spawn_file_actions_destroy(&fa);
+    return Now() - t0;
 }
 
 // The hand-written child: stdin, stdout and stderr on pipes, nothing else.

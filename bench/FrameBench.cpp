@@ -547,19 +547,6 @@ std::string MakeManyFiles(int n) {
     return d;
 }
 
-double TimeLs(const std::string& d) {
-    const char* argv[] = {"/bin/ls", "-l", d.c_str(), nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    const double t0 = Now();
-    posix_spawn(&pid, argv[0], &fa, nullptr, const_cast<char**>(argv), environ);
-    int st;
-    waitpid(pid, &st, 0);
-    posix_spawn_file_actions_destroy(&fa);
-    return Now() - t0;
-}
 
 void BenchListing() {
     printf("\n[listing] DisplayDirContent against ls -l (median of 3)\n");

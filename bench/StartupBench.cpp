@@ -188,20 +188,6 @@ double TimeImageLoad(const std::string& file, RawChild& raw) {
     return Now() - t0;
 }
 
-// The wall time of `ls -l` on a folder (its output thrown away).
-double TimeLs(const std::string& dir) {
-    const char* argv[] = {"/bin/ls", "-l", dir.c_str(), nullptr};
-    posix_spawn_file_actions_t fa;
-    posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    const double t0 = Now();
-    posix_spawn(&pid, argv[0], &fa, nullptr, const_cast<char**>(argv), environ);
-    int st;
-    waitpid(pid, &st, 0);
-    posix_spawn_file_actions_destroy(&fa);
-    return Now() - t0;
-}
 
 }  // namespace
 
