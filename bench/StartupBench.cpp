@@ -188,7 +188,6 @@ double TimeImageLoad(const std::string& file, RawChild& raw) {
     return Now() - t0;
 }
 
-
 }  // namespace
 
 int main(int argc, char** argv) {
