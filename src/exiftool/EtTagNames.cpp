@@ -56,6 +56,12 @@ bool EtIsLanguageCode(const wxString& code) {
     return true;
 }
 
+size_t EtLanguageDash(const wxString& tag) {
+    for (size_t dash = tag.find('-', 1); dash != wxString::npos; dash = tag.find('-', dash + 1))
+        if (EtIsLanguageCode(tag.Mid(dash + 1))) return dash;
+    return wxString::npos;
+}
+
 EtWritableTags EtWritableTags::FromListing(const wxArrayString& lines) {
     EtWritableTags tags;
     for (const wxString& line : lines) {
@@ -76,10 +82,8 @@ EtTagCheck EtWritableTags::Check(const wxString& name) const {
     if (EtNamesManyTags(name)) return EtTagCheck::Wide;
     const wxString tag = name.AfterLast(':');
     if (Has(tag)) return EtTagCheck::Ok;
-    // "Title-de": a listed tag in one language. The code is what follows the
-    // first hyphen after which a language code stands.
-    for (size_t dash = tag.find('-', 1); dash != wxString::npos; dash = tag.find('-', dash + 1))
-        if (EtIsLanguageCode(tag.Mid(dash + 1))) return Has(tag.Left(dash)) ? EtTagCheck::Ok : EtTagCheck::NotWritable;
-    return EtTagCheck::NotWritable;
+    // "Title-de": a listed tag in one language.
+    const size_t dash = EtLanguageDash(tag);
+    return dash != wxString::npos && Has(tag.Left(dash)) ? EtTagCheck::Ok : EtTagCheck::NotWritable;
 }
 

@@ -50,3 +50,8 @@ bool EtNamesManyTags(const wxString& name);
 // language-alternative tag: "x-default", or two or three small letters
 // followed by any number of "-" and two to eight letters or digits.
 bool EtIsLanguageCode(const wxString& code);
+
+// Where the language code of a tag name begins: the position of the first
+// "-" after which the rest is a language code ("By-line-de": 7, the tag
+// "By-line" in German), or wxString::npos when the name holds none.
+size_t EtLanguageDash(const wxString& tag);

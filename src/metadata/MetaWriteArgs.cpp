@@ -33,12 +33,7 @@ bool IsTreeEntry(const WorkspaceEntry& e) {
 bool IsLangAltEntry(const WorkspaceEntry& e) { return e.m_sEntryTypeString.m_wsName.Lower() == "langalt"; }
 
 // True when the tag part of `name` already names a language ("Title-de").
-bool NamesLanguage(const wxString& name) {
-    const wxString tag = name.AfterLast(':');
-    for (size_t dash = tag.find('-', 1); dash != wxString::npos; dash = tag.find('-', dash + 1))
-        if (EtIsLanguageCode(tag.Mid(dash + 1))) return true;
-    return false;
-}
+bool NamesLanguage(const wxString& name) { return EtLanguageDash(name.AfterLast(':')) != wxString::npos; }
 
 // The note for a name that the write may not send, empty when it may.
 wxString TagRefusal(const EtWritableTags& writable, const wxString& row, const wxString& tag) {

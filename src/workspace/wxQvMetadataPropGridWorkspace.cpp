@@ -86,15 +86,11 @@ WsTagLine WsSplitTagLine(const wxString& line) {
     t.value = t.rawValue;
     t.value.Trim(false);
     t.baseTag = t.tag;
-    // The first hyphen after which the rest is a language code: "By-line-de"
-    // is "By-line" in German.
-    for (size_t dash = t.tag.find('-', 1); dash != wxString::npos; dash = t.tag.find('-', dash + 1)) {
-        const wxString code = t.tag.Mid(dash + 1);
-        if (EtIsLanguageCode(code)) {
-            t.baseTag = t.tag.Left(dash);
-            t.langCode = code;
-            break;
-        }
+    // "By-line-de" is "By-line" in German.
+    const size_t dash = EtLanguageDash(t.tag);
+    if (dash != wxString::npos) {
+        t.baseTag = t.tag.Left(dash);
+        t.langCode = t.tag.Mid(dash + 1);
     }
     return t;
 }
