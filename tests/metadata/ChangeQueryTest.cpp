@@ -120,15 +120,4 @@ TEST_F(ChangeQuery, AWriteAndADeleteEachAskForTheChangedImageOnce) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
-
-    if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
-    testsupport::PrepareFrameTestDefaults();
-    testsupport::PrepareExiftoolFrameTest();
-    const int rc = RUN_ALL_TESTS();
-    wxEntryCleanup();
-    testsupport::TearDownPrivateEnvironment();
-    return rc;
-}
+int main(int argc, char** argv) { return metatest::RunFrameTests(argc, argv); }

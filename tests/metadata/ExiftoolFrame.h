@@ -2,6 +2,8 @@
 // for the tests of the metadata pages that drive it.
 #pragma once
 
+#include "core/FrameTestDefaults.h"
+#include "core/IniPrefs.h"
 #include "core/wxQVO.h"
 #include "mainframe/MyFrame.h"
 #include "support/TestSupport.h"
@@ -41,6 +43,24 @@ inline void EndExiftoolFrame(MyFrame*& frame) {
         frame = nullptr;
     }
     g_workspaceEntries.clear();
+}
+
+// The main of these test programs: lists the tests without a display, or
+// starts the application object with the frame tests' defaults (the log
+// at its default verbosity, 4, which echoes no arguments) and the real
+// ExifTool, and runs them.
+inline int RunFrameTests(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (testsupport::ListingTestsOnly()) return RUN_ALL_TESTS();
+
+    if (!testsupport::StartToolkitWith(new MyApp, argc, argv)) return 2;
+    testsupport::PrepareFrameTestDefaults();
+    g_iniPrefs.data[IE_LOG_VERBOSITY].dataCurrent.lVal = 4;
+    testsupport::PrepareExiftoolFrameTest();
+    const int rc = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    testsupport::TearDownPrivateEnvironment();
+    return rc;
 }
 
 }  // namespace metatest
