@@ -4,7 +4,6 @@
 #include "core/IniPrefs.h"
 #include "mainframe/MyFrame.h"
 #include "mainframe/wxQvSearch.h"
-#include "platform/SearchControl.h"
 
 #include <wx/intl.h>
 #include <wx/log.h>
@@ -33,10 +32,6 @@ void MyFrame::ClearFindHits() {
 }
 
 void MyFrame::OnSearch(wxCommandEvent& event) {
-    if (platform::IsEnterFollowedBySearch(event)) {
-        event.Skip();  // the search event of the same Enter runs the search
-        return;
-    }
     m_findText = event.GetString();
     if (m_findText.empty()) return;
     wxBusyCursor busy;

@@ -68,16 +68,14 @@ void OnIconPress(void*, int icon, void*, void* data) {
 
 namespace platform {
 
-bool IsEnterFollowedBySearch(const wxCommandEvent& event) {
-    if (event.GetEventType() != wxEVT_TEXT_ENTER) return false;
-    const auto* ctrl = wxDynamicCast(event.GetEventObject(), wxSearchCtrl);
-    return ctrl && !ctrl->IsEmpty();
-}
-
 void SetUpSearchButtons(wxSearchCtrl* ctrl, bool cancelButton) {
     if (!ctrl) return;
     ctrl->ShowSearchButton(true);
     ctrl->ShowCancelButton(cancelButton);
+    // Bound on the control, so it runs before any handler of a parent.
+    ctrl->Bind(wxEVT_TEXT_ENTER, [ctrl](wxCommandEvent& event) {
+        if (ctrl->IsEmpty()) event.Skip();  // no search event follows an empty Enter
+    });
     void* entry = EntryOf(ctrl);
     if (!entry) return;
     const Gtk& gtk = Functions();

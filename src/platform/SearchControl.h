@@ -3,19 +3,15 @@
 // is to show none.
 #pragma once
 
-class wxCommandEvent;
 class wxSearchCtrl;
 
 namespace platform {
 
-// True for the text-enter event of a search control that holds text: the
-// control follows that event with its own search event for the same Enter.
-// A handler bound to both events passes this one on and runs its search
-// for the search event only, so that one Enter runs one search.
-bool IsEnterFollowedBySearch(const wxCommandEvent& event);
-
 // Gives a search control the buttons its form asks for, working as they
-// should. GTK's search entry draws the search button as a mere picture: a
+// should, and one search for one Enter. GTK follows the text-enter event
+// of a control that holds text with its own search event for the same
+// Enter: that text-enter event stops at the control, so the handlers bound
+// to both events run once. GTK's search entry draws the search button as a mere picture: a
 // click on it now raises the control's search event (with the control's
 // text), once per click. And GTK draws a clear button beside any text
 // whatever the toolkit was told, a click on which empties the field and

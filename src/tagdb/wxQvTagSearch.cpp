@@ -3,7 +3,6 @@
 #include "core/IniPrefs.h"
 #include "mainframe/MyFrame.h"
 #include "platform/MessageBox.h"
-#include "platform/SearchControl.h"
 #include "tagdb/TagListRows.h"
 
 #include <wx/intl.h>
@@ -40,10 +39,6 @@ bool SearchGroup(wxSQLite3Database* db, int family, const wxString& text, wxList
 }  // namespace
 
 void MyFrame::OnDbSearch(wxCommandEvent& event) {
-    if (platform::IsEnterFollowedBySearch(event)) {
-        event.Skip();  // the search event of the same Enter runs the search
-        return;
-    }
     m_searchText = event.GetString();
     DisplayDbSearchResult(m_listCtrlTags);
     event.Skip();

@@ -5,7 +5,6 @@
 #include "mainframe/MyFrame.h"
 #include "mainframe/MyFrameApp.h"
 #include "platform/MessageBox.h"
-#include "platform/SearchControl.h"
 #include "workspace/WsEditLogic.h"
 
 #include <wx/clipbrd.h>
@@ -152,7 +151,6 @@ void MyWorkspaceEditorAddDlg::DisplayWsAddDbSearchResult() {
 
 void MyWorkspaceEditorAddDlg::OnDbSearch(wxCommandEvent& event) {
     event.Skip();
-    if (platform::IsEnterFollowedBySearch(event)) return;  // its search event follows
     m_wsDbSearchText = event.GetString();
     DisplayWsAddDbSearchResult();
 }

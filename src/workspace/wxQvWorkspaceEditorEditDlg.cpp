@@ -2,7 +2,6 @@
 #include "workspace/wxQvWsEditorDbPage.h"
 
 #include "platform/MessageBox.h"
-#include "platform/SearchControl.h"
 #include "workspace/WsEditLogic.h"
 #include "workspace/wxQvWorkspaceEditorAddDlg.h"
 
@@ -99,7 +98,6 @@ void MyWorkspaceEditorEditDlg::DisplayWsEditDbSearchResult() {
 
 void MyWorkspaceEditorEditDlg::OnDbSearch(wxCommandEvent& event) {
     event.Skip();
-    if (platform::IsEnterFollowedBySearch(event)) return;  // its search event follows
     m_wsDbSearchText = event.GetString();
     DisplayWsEditDbSearchResult();
 }
