@@ -14,6 +14,10 @@ namespace tagdb {
 void InsertTagRow(wxListCtrl* list, long row, const TagRow& tag);
 // Inserts a group row at `row`: only the name cell of group `family`.
 void InsertGroupRow(wxListCtrl* list, long row, int family, const wxString& name);
+// The text colour that can be read on a row of `background`: white on a
+// dark colour (the default colour of tags to avoid is black), black on any
+// other.
+wxColour TextColourOn(const wxColour& background);
 // Removes every row of `list` (the main window's list keeps its rows itself).
 void ClearRows(wxListCtrl* list);
 

@@ -48,7 +48,10 @@ void InsertTagRow(wxListCtrl* list, long row, const TagRow& tag) {
         if (!cell.empty()) list->SetItem(item, c, cell);
     }
     const wxColour background = BackgroundOf(tag);
-    if (background.IsOk()) list->SetItemBackgroundColour(item, background);
+    if (background.IsOk()) {
+        list->SetItemBackgroundColour(item, background);
+        list->SetItemTextColour(item, TextColourOn(background));
+    }
 }
 
 void InsertGroupRow(wxListCtrl* list, long row, int family, const wxString& name) {

@@ -1,7 +1,15 @@
 #include "tagdb/wxQvTagListCtrl.h"
 
+#include "tagdb/TagListRows.h"
+
 #include <iterator>
 #include <utility>
+
+// Here rather than beside the row adders: the list control needs nothing
+// else of the program.
+wxColour tagdb::TextColourOn(const wxColour& background) {
+    return background.GetLuminance() < 0.5 ? *wxWHITE : *wxBLACK;
+}
 
 wxQvTagListCtrl::wxQvTagListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                  const wxSize& size, long style, const wxValidator& validator,
@@ -50,5 +58,6 @@ wxString wxQvTagListCtrl::OnGetItemText(long item, long column) const {
 wxItemAttr* wxQvTagListCtrl::OnGetItemAttr(long item) const {
     if (item < 0 || size_t(item) >= m_rows.size() || !m_rows[size_t(item)].background.IsOk()) return nullptr;
     m_attr.SetBackgroundColour(m_rows[size_t(item)].background);
+    m_attr.SetTextColour(tagdb::TextColourOn(m_rows[size_t(item)].background));
     return &m_attr;
 }

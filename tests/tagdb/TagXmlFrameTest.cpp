@@ -366,6 +366,8 @@ void ExpectListShows(wxListCtrl* list, const std::vector<ShownRow>& expected) {
     for (size_t r = 0; r < expected.size() && differences < 5; ++r) {
         bool same = list->GetItemBackgroundColour(long(r)) == expected[r].background;
         for (int c = 0; c < 10; ++c) same = same && list->GetItemText(long(r), c) == expected[r].cells[c];
+        // A row on the black of tags to avoid is written in white, or it could not be read.
+        if (expected[r].background == *wxBLACK) same = same && list->GetItemTextColour(long(r)) == *wxWHITE;
         if (!same) {
             ++differences;
             ADD_FAILURE() << "row " << r << " (" << expected[r].cells[0].utf8_string() << ") differs";
