@@ -6,6 +6,7 @@
 #include "exiftool/EtChildProcess.h"
 #include "exiftool/EtWritableTags.h"
 #include "mainframe/MyFrameApp.h"
+#include "platform/LongRunWrap.h"
 
 #include <wx/display.h>
 #include <wx/docview.h>
@@ -105,6 +106,12 @@ MyFrame::MyFrame(wxWindow* parent, const wxString& /*startCommand*/, wxProcess* 
     m_panelTest->Hide();
     m_panelLogPage->GetSizer()->Hide(size_t(1));
     m_panelLogPage->Layout();
+
+    // A line of many thousand characters without a blank (a long tag value
+    // in the log or in ExifTool's answer) would hold up the window while
+    // the pane word-wraps it.
+    platform::WrapLongRunsAtCharacters(m_textCtrlLog);
+    platform::WrapLongRunsAtCharacters(m_textCtrlEtOutput);
 
     m_imageList = new wxImageList(16, 16, true);
     m_imageList->Add(MakeChevron(true));

@@ -7,14 +7,17 @@
 #include "core/wxQvLog.h"
 #include "mainframe/MyFrame.h"
 #include "platform/MessageBox.h"
+#include "platform/ToolkitFunctions.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
 #include <wx/image.h>
 #include <wx/filehistory.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/stopwatch.h>
 
 #include <cstring>
 #include <vector>
@@ -23,6 +26,7 @@ struct MyFrameTestPeer {
     static wxTextCtrl* Log(MyFrame& f) { return f.m_textCtrlLog; }
     static wxTextCtrl* TestArgs(MyFrame& f) { return f.m_textCtrlTestArgs; }
     static wxTextCtrl* TestLog(MyFrame& f) { return f.m_textCtrlTestLog; }
+    static wxTextCtrl* EtOutput(MyFrame& f) { return f.m_textCtrlEtOutput; }
 };
 
 namespace {
@@ -188,6 +192,100 @@ TEST(TestPage, RunSendsTheTypedLinesAndTheRememberedImage) {
     testsupport::PumpEvents(200);
     app.m_pFrame = nullptr;
     app.m_pProcess = nullptr;
+}
+
+// Counts the times the toolkit draws a multi-line text control (its text
+// view, inside the control's scrolled window) while it lives.
+class DrawCounter {
+public:
+    explicit DrawCounter(wxTextCtrl* ctrl) {
+        void* (*child)(void*) = nullptr;
+        unsigned long (*connect)(void*, const char*, void (*)(), void*, void (*)(void*, void*), int) = nullptr;
+        platform::FindToolkitFunction(child, "gtk_bin_get_child");
+        platform::FindToolkitFunction(connect, "g_signal_connect_data");
+        platform::FindToolkitFunction(m_disconnect, "g_signal_handler_disconnect");
+        if (child && connect && m_disconnect) m_view = child(ctrl->GetHandle());
+        if (m_view) m_id = connect(m_view, "draw", reinterpret_cast<void (*)()>(&OnDraw), &m_count, nullptr, 1);
+    }
+    ~DrawCounter() {
+        if (m_id) m_disconnect(m_view, m_id);
+    }
+    DrawCounter(const DrawCounter&) = delete;
+    DrawCounter& operator=(const DrawCounter&) = delete;
+    int Count() const { return m_count; }
+    void Reset() { m_count = 0; }
+
+private:
+    static int OnDraw(void*, void*, int* count) { return ++*count, 0; }
+    void (*m_disconnect)(void*, unsigned long) = nullptr;
+    void* m_view = nullptr;
+    unsigned long m_id = 0;
+    int m_count = 0;
+};
+
+// Brings the notebook page that holds `ctrl` to the front.
+void ShowPageOf(wxWindow* ctrl) {
+    for (wxWindow* w = ctrl; w && w->GetParent(); w = w->GetParent())
+        if (auto* book = wxDynamicCast(w->GetParent(), wxAuiNotebook)) {
+            book->SetSelection(book->GetPageIndex(w));
+            return;
+        }
+}
+
+// A line of many thousand characters without a blank, as a log record, as
+// the echo of ExifTool's answer and in the ExifTool output pane: the pane
+// shows it within a bound (word wrapping such a line held the window up for
+// seconds), the line stays whole and the line after it is there. The
+// output pane is narrow in the default layout, so its line is shorter.
+TEST(LogPane, ALongLineWithoutBlanksDoesNotHoldUpTheWindow) {
+    MyApp& app = App();
+    MyFrame* frame = static_cast<MyFrame*>(app.CreateMainFrame(wxString()));
+    frame->SetSize(1200, 800);
+    frame->Show();
+    frame->m_pOldLogTarget = RouteLogToPane(MyFrameTestPeer::Log(*frame), &frame->m_pLogPaneTarget);
+    struct Case {
+        const char* name;
+        wxTextCtrl* pane;
+        bool asRecord;  // through the log, else appended as the answer's echo
+        size_t length;
+    };
+    const Case cases[] = {
+        {"log record", MyFrameTestPeer::Log(*frame), true, 100000},
+        {"echo of the answer", MyFrameTestPeer::Log(*frame), false, 100000},
+        {"ExifTool output pane", MyFrameTestPeer::EtOutput(*frame), false, 20000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const wxString value = "Value=" + wxString(c.length, 'x');
+        ShowPageOf(c.pane);
+        c.pane->Clear();
+        for (int i = 0; i < 10; ++i) c.pane->AppendText(wxString::Format("short line %d\n", i));
+        DrawCounter draws(c.pane);
+        if (!testsupport::PumpUntil([&] { return draws.Count() > 0; }, 5000)) {
+            ADD_FAILURE() << "the pane is not shown";
+            continue;
+        }
+
+        draws.Reset();
+        wxStopWatch watch;
+        if (c.asRecord) {
+            wxLogMessage("%s", value);
+            wxLogMessage("the line after");
+        } else {
+            c.pane->AppendText(value + "\n");
+            c.pane->AppendText("the line after\n");
+        }
+        const bool drawn = testsupport::PumpUntil([&] { return draws.Count() > 0; }, 30000);
+        const long ms = watch.Time();
+        EXPECT_TRUE(drawn);
+        EXPECT_LT(ms, 1500) << "shown after " << ms << " ms";
+
+        const wxString text = c.pane->GetValue();
+        EXPECT_NE(text.Find(value), wxNOT_FOUND) << "the long line is whole";
+        EXPECT_TRUE(text.EndsWith("the line after\n")) << text.Right(40);
+    }
+    delete frame;
+    app.m_pFrame = nullptr;
 }
 
 }  // namespace
