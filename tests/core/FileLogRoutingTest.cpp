@@ -216,7 +216,10 @@ public:
     void Reset() { m_count = 0; }
 
 private:
-    static int OnDraw(void*, void*, int* count) { return ++*count, 0; }
+    static int OnDraw(void*, void*, int* count) {
+        ++*count;
+        return 0;  // drawing goes on
+    }
     void (*m_disconnect)(void*, unsigned long) = nullptr;
     void* m_view = nullptr;
     unsigned long m_id = 0;
