@@ -12,7 +12,7 @@
 # the state it needs (a window by its name, a file, the import's own
 # connection to the database) in a bounded loop, and the script stops with
 # a message when a state does not come. Needs a built program
-# (build/wxQVO), Xvfb, xdotool, sqlite3 and ImageMagick.
+# (build/wxQVO), Xvfb, xdotool, python3 and ImageMagick.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -32,7 +32,11 @@ db="$home/tags.db3"
 xml="$home/tags.xml"
 pid=""
 cleanup() {
-    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+    if [ -n "$pid" ]; then
+        kill -CONT "$pid" 2>/dev/null || true   # in case it is held for a picture
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
     rm -rf -- "$home"
 }
 trap cleanup EXIT
@@ -57,17 +61,26 @@ shown() { [ -n "$(window "$1")" ]; }
 gone() { ! shown "$1"; }
 # How many files the program holds open on the database: its own connection,
 # and one more while the import's worker has its own.
-db_links() {
-    local n=0 fd
-    for fd in /proc/"$pid"/fd/*; do
-        [ "$(readlink "$fd" 2>/dev/null)" = "$db" ] && n=$((n + 1))
-    done
-    echo "$n"
-}
+# (The path is made by mktemp: no pattern characters in it.)
+db_links() { find /proc/"$pid"/fd -lname "$db" 2>/dev/null | wc -l; }
 importing() { [ "$(db_links)" -ge 2 ]; }
 imported() { [ "$(db_links)" -eq 1 ]; }
 xml_written() { [ -s "$xml" ] && ! pgrep -P "$pid" -f -- '-listx' >/dev/null; }
-tags_in_db() { sqlite3 "file:$db?mode=ro" 'SELECT COUNT(*) FROM Tags;'; }
+tags_in_db() {
+    python3 -c 'import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+print(db.execute("SELECT COUNT(*) FROM Tags").fetchone()[0])' "$db"
+}
+# Whether status field 1, where the import counts its tags, shows any text:
+# a dark pixel in its strip of the screen (the second quarter of the
+# status bar).
+tag_count_drawn() {
+    local X Y WIDTH HEIGHT SCREEN darkest
+    eval "$(xdotool getwindowgeometry --shell "$frame")"
+    darkest=$(import -window root -crop "$((WIDTH / 4 - 10))x16+$((X + WIDTH / 4 + 5))+$((Y + HEIGHT - 20))" \
+        +repage png:- | convert png:- -colorspace Gray -format '%[fx:minima]' info:)
+    awk -v d="$darkest" 'BEGIN { exit !(d < 0.5) }'
+}
 
 shot() {
     sleep 0.5   # the last change is drawn
@@ -82,29 +95,36 @@ db_menu() {
     for _ in $(seq "$1"); do key Down; done
     key Return
 }
-# A file name typed into the chooser named $1: its location field (ctrl+l)
-# in an open chooser, its name field in a save chooser.
+# choose NAME FIELD PATH [STATE]: types PATH into the chooser named NAME
+# (into its location field, ctrl+l, in an open chooser, its name field,
+# ctrl+a, in a save chooser) and presses Return until STATE holds (by
+# default: the chooser has closed), polling every 10 ms. The first Return
+# can go to the name completion that the typing opened.
 choose() {
-    local name=$1 field=$2 path=$3 dialog
+    local name=$1 field=$2 path=$3 state=${4:-chooser_closed} i
     wait_for 20 "the chooser \"$name\"" shown "$name"
-    dialog=$(window "$name")
-    xdotool windowfocus --sync "$dialog"
+    xdotool windowfocus --sync "$(window "$name")"
     key "$field"
     xdotool type --delay 15 "$path"
-    # The first Return can go to the name completion that typing opened.
+    chooser=$name
     for _ in 1 2 3; do
         key Return
-        wait_for 3 "" gone "$name" && return 0
+        for ((i = 0; i < 300; i++)); do
+            "$state" && return 0
+            sleep 0.01
+        done
     done
-    wait_for 1 "the chooser \"$name\" to close" gone "$name"
+    wait_for 1 "what the chooser \"$name\" was to start" "$state"
 }
+chooser_closed() { gone "$chooser"; }
 
 "$exe" >"$home/program.log" 2>&1 &
 pid=$!
 wait_for 30 "the main window" shown '^wxQVO - '
 frame=$(window '^wxQVO - ')
 sleep 3   # the web view paints late
-# The "ET DB" tab, second of the middle notebook.
+# The "ET DB" tab, second of the middle notebook (the places of this tab and
+# of the search field below are those of the frame at 1500 x 950).
 xdotool mousemove 600 113 click 1
 shot 01-start
 
@@ -121,12 +141,24 @@ wait_for 20 "the version question to close" gone '^Creating a new XML file$'
 choose "Choose a file" ctrl+a "$xml"
 wait_for 120 "ExifTool's list in $xml" xml_written
 
+# The whole list goes in within half a second: too quick for a picture
+# taken at leisure. The program is held (SIGSTOP) as soon as its worker has
+# opened the database, then let run in steps of 20 ms until the status bar
+# shows the import's tag count, and held while the screen is taken (the
+# gauge, drawn a little later, may still look nearly empty then).
 db_menu 3                                             # Disconnect, New XML file, Import XML
-choose "Choose an XML file" ctrl+l "$xml"
-wait_for 60 "the import to start" importing
-# At once: the whole list takes a second or two.
-import -window root "$out/03-importing.png"
+choose "Choose an XML file" ctrl+l "$xml" importing
+kill -STOP "$pid"
+step() { kill -CONT "$pid"; sleep 0.02; kill -STOP "$pid"; }
+for _ in $(seq 100); do
+    tag_count_drawn && break
+    step
+done
+running=yes; importing || running=no
+import -window root "$out/03-importing.png" || true
+kill -CONT "$pid"
 echo "$out/03-importing.png"
+[ "$running" = yes ] || echo "screenshot-tagdb.sh: the import ended before 03-importing.png" >&2
 wait_for 300 "the import to end" imported
 expected=$(grep -c '<tag ' "$xml")
 stored=$(tags_in_db)
