@@ -438,8 +438,11 @@ public:
     void CloseDb();
     // The database chooser; `path` changes only when it returns true.
     bool ChooseFile(wxString& path, const wxString& wildcard, const wxString& title, bool open);
-    // Shows `path` and its tag count on the "ET DB" page and the status bar.
-    void ShowConnectedDb(const wxString& path);
+    // Shows the database that is open now on the "ET DB" page and in status
+    // field 3: its path, the row count of the table the table choice names
+    // and its file name; all three empty when none is open. Call it after
+    // anything that changes which database is open or what it holds.
+    void ShowOpenDb();
 
     // Schema: drops and re-creates the five tables on m_pDb (true always;
     // each builder reports its own failure and returns false).
@@ -500,6 +503,7 @@ public:
 
     wxSQLite3Database* m_pDb = nullptr;
     bool m_bDbOpen = false;
+    wxString m_wsOpenDbPath;           // the file of m_pDb; empty while none is open
     MyXmlWorkerThread* m_pXmlThread = nullptr;
     bool m_bXmlLoading = false;
     bool m_bXmlWorkerAlive = false;    // an import worker exists; guarded by MyApp::m_csXmlThread

@@ -71,7 +71,7 @@ void MyFrame::RunStartupBlock() {
         return;
     }
     OpenDb(db);
-    ShowConnectedDb(db);
+    ShowOpenDb();
 }
 
 void MyFrame::SetInitialData() {

@@ -46,6 +46,7 @@ bool MyFrame::OpenDb(const wxString& path, bool createIfMissing) {
         return false;
     }
     m_bDbOpen = true;
+    m_wsOpenDbPath = path;
     return true;
 }
 
@@ -59,10 +60,9 @@ void MyFrame::CloseDb() {
     delete m_pDb;
     m_pDb = nullptr;
     m_bDbOpen = false;
+    m_wsOpenDbPath.clear();
     SetInitialDbData();  // empties the list and sets its columns up again
-    m_staticTextDbPath->SetLabelText(wxEmptyString);
-    m_staticTextTagCount->SetLabelText(wxEmptyString);
-    SetStatusText(wxEmptyString, 3);
+    ShowOpenDb();
 }
 
 bool MyFrame::ChooseFile(wxString& path, const wxString& wildcard, const wxString& title,
@@ -75,11 +75,18 @@ bool MyFrame::ChooseFile(wxString& path, const wxString& wildcard, const wxStrin
     return true;
 }
 
-void MyFrame::ShowConnectedDb(const wxString& path) {
-    m_staticTextDbPath->SetLabelText(path);
+void MyFrame::ShowOpenDb() {
+    // What is open, not what was last asked for: a path that failed to open
+    // must not look connected, nor a count stay from before an import.
+    const bool open = m_pDb && m_bDbOpen;
     long count = 0;
-    if (GetNumberRows("Tags", count)) m_staticTextTagCount->SetLabelText(wxString::Format("%ld", count));
-    SetStatusText(wxFileName(path).GetFullName(), 3);
+    // The count belongs to the caption the table choice has put up.
+    const wxString table = tagdb::TableOfChoice(m_choiceTagTable->GetSelection());
+    const bool counted = open && GetNumberRows(table, count);
+    m_staticTextDbPath->SetLabelText(open ? m_wsOpenDbPath : wxString());
+    m_staticTextTagCount->SetLabelText(counted ? wxString::Format("%ld", count) : wxString());
+    SetStatusText(open ? wxFileName(m_wsOpenDbPath).GetFullName() : wxString(), 3);
+    m_panelEtDb->Layout();
 }
 
 void MyFrame::OnDbConnect(wxCommandEvent&) {
@@ -92,7 +99,7 @@ void MyFrame::OnDbConnect(wxCommandEvent&) {
     }
     Pref(IE_LAST_DATABASE_FILE) = path;
     OpenDb(path);
-    ShowConnectedDb(path);
+    ShowOpenDb();
 }
 
 void MyFrame::OnDbDisconnect(wxCommandEvent&) { CloseDb(); }
@@ -112,6 +119,7 @@ void MyFrame::OnCreateNewDb(wxCommandEvent&) {
     if (!m_bDbOpen) return;
     CreateDbTables(path);
     UpdateTitle(path);
+    ShowOpenDb();
 }
 
 void MyFrame::OnDeleteDb(wxCommandEvent&) {

@@ -90,14 +90,9 @@ bool MyFrame::SearchNDisplayTags(wxString text, wxListCtrl* list) {
 }
 
 void MyFrame::OnDbTableChoice(wxCommandEvent& event) {
-    m_staticTextTagCountLabel->SetLabelText(wxEmptyString);
-    m_staticTextTagCount->SetLabelText(wxEmptyString);
     m_staticTextTagCountLabel->SetLabelText(wxString::Format("# of items in %s:", event.GetString()));
-    // The table follows the entry's position: its text is translated.
-    long count = 0;
-    if (GetNumberRows(tagdb::TableOfChoice(event.GetSelection()), count))
-        m_staticTextTagCount->SetLabelText(wxString::Format("%ld", count));
-    m_panelEtDb->Layout();
+    // The count of the table at the entry's position (its text is translated).
+    ShowOpenDb();
 }
 
 void MyFrame::OnDbSearchCancel(wxCommandEvent&) {

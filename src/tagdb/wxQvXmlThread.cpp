@@ -191,6 +191,7 @@ void MyFrame::OnImportXml(wxCommandEvent&) {
         if (!CreateDbTables(db)) return;
         wxASSERT_MSG(m_pDb != nullptr, "m_pDb != 0");
         UpdateTitle(db);
+        ShowOpenDb();
     }
 
     wxString xml = p[IE_XML_FILEPATH_LAST].dataCurrent.wsVal;
@@ -273,6 +274,7 @@ void MyFrame::OnDataLoadingCancelled(wxThreadEvent&) {
     m_gaugeDataLoading->Refresh();
     m_gaugeDataLoading->Update();
     m_bXmlLoading = false;
+    ShowOpenDb();  // the rows stored so far stay
     m_xmlLoadTimer.Start(5000);
 }
 
@@ -281,6 +283,7 @@ void MyFrame::OnXmlThreadDone(wxThreadEvent& event) {
     m_gaugeDataLoading->SetValue(m_gaugeDataLoading->GetRange());
     wxWakeUpIdle();
     m_bXmlLoading = false;
+    ShowOpenDb();
     m_xmlLoadTimer.Start(5000);
 }
 

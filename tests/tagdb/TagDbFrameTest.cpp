@@ -58,8 +58,9 @@ TEST_F(TagDbFrame, ATextFileDoesNotConnectAndReportsOnce) {
     EXPECT_TRUE(testsupport::Boxes().seen[0].style & wxICON_ERROR);
     EXPECT_FALSE(frame->m_bDbOpen);
     EXPECT_EQ(frame->m_pDb, nullptr);
-    EXPECT_EQ(frame->m_staticTextDbPath->GetLabelText(), text);
-    EXPECT_EQ(frame->m_statusBar->GetStatusText(3), "notes.db3");
+    // Nothing looks connected: the box has named the file.
+    EXPECT_EQ(frame->m_staticTextDbPath->GetLabelText(), "");
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(3), "");
     EXPECT_EQ(frame->m_staticTextTagCount->GetLabelText(), "");
     // Nothing searches a connection that is not there.
     Search("exif");

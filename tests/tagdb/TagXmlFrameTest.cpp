@@ -11,6 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include <map>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -202,6 +203,66 @@ TEST_F(TagXmlFrame, ImportOfTheFixtureShowsProgressAndEnds) {
     frame->ProcessWindowEvent(tick);
     EXPECT_EQ(frame->m_gaugeDataLoading->GetValue(), 0);
     EXPECT_EQ(frame->m_statusBar->GetStatusText(1), "");
+}
+
+// The "ET DB" page shows the database that is open and its count as it is
+// now, whichever command changed them.
+TEST_F(TagXmlFrame, ThePageShowsTheOpenDatabaseAndItsCountAsTheyAre) {
+    using Shown = std::pair<std::string, std::string>;
+    auto shown = [&] {
+        return Shown(frame->m_staticTextDbPath->GetLabelText().utf8_string(),
+                     frame->m_staticTextTagCount->GetLabelText().utf8_string());
+    };
+    auto number = [](long n) { return std::to_string(n); };
+    // The deferred start-up first, so that its reconnect does not come in between.
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return frame->m_bStarted; }, 10000));
+
+    const wxString db = dir + "/new tags.db3";
+    wxTEST_DIALOG(Command(1041), ChooseFile(db));
+    ASSERT_TRUE(frame->m_bDbOpen);
+    EXPECT_EQ(shown(), Shown(db.utf8_string(), "0"));
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(3), "new tags.db3");
+
+    // ExifTool's list, made by "New XML file" and imported.
+    const wxString xml = dir + "/tags.xml";
+    wxTEST_DIALOG(Command(1037), ChooseFile(xml));
+    ASSERT_EQ(Bytes(xml), Bytes(ReferenceList()));
+    StartImport(xml);
+    ASSERT_TRUE(WaitForImport());
+    const long all = Tags(db);
+    ASSERT_GT(all, 20000);
+    EXPECT_EQ(shown(), Shown(db.utf8_string(), number(all)));
+
+    // With the table choice on "Group 1" the count is that table's, also
+    // after a second import, which empties the database first and is stopped.
+    frame->m_choiceTagTable->SetSelection(2);
+    wxCommandEvent choice(wxEVT_CHOICE, frame->m_choiceTagTable->GetId());
+    choice.SetInt(2);
+    choice.SetString(frame->m_choiceTagTable->GetString(2));
+    choice.SetEventObject(frame->m_choiceTagTable);
+    frame->m_choiceTagTable->ProcessWindowEvent(choice);
+    EXPECT_EQ(shown(), Shown(db.utf8_string(), number(Rows(db, "Group1"))));
+    frame->m_statusBar->SetStatusText(wxEmptyString, 1);
+    StartImport(LongList());
+    EXPECT_EQ(shown(), Shown(db.utf8_string(), "0"));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !frame->m_statusBar->GetStatusText(1).empty(); }, 30000));
+    Command(1044);
+    ASSERT_TRUE(WaitForImport(10000));
+    ASSERT_GT(Rows(db, "Group1"), 0);
+    EXPECT_EQ(frame->m_staticTextTagCountLabel->GetLabelText(), "# of items in Group 1:");
+    EXPECT_EQ(shown(), Shown(db.utf8_string(), number(Rows(db, "Group1"))));
+    ASSERT_EQ(testsupport::Boxes().seen.size(), 2u);  // Proceed?, not empty?
+
+    Command(1038);
+    EXPECT_EQ(shown(), Shown("", ""));
+    // A file that is no database: its box, and nothing looks connected.
+    const wxString text = dir + "/notes.db3";
+    ASSERT_TRUE(testsupport::WriteFile(text, std::string(2048, 'n')));
+    Connect(text);
+    EXPECT_FALSE(frame->m_bDbOpen);
+    EXPECT_EQ(testsupport::Boxes().seen.size(), 3u);
+    EXPECT_EQ(shown(), Shown("", ""));
+    EXPECT_EQ(frame->m_statusBar->GetStatusText(3), "");
 }
 
 TEST_F(TagXmlFrame, CommandsWaitWhileAnImportRuns) {
