@@ -9,9 +9,6 @@
 #include <wx/image.h>
 #include <wx/imaglist.h>
 #include <wx/log.h>
-#include <wx/mimetype.h>
-
-#include <memory>
 
 namespace {
 bool StockIcon(int kind, wxIcon& icon) {
@@ -27,12 +24,10 @@ bool StockIcon(int kind, wxIcon& icon) {
 // The icon of the file type of the extension `ext`, when the type database
 // knows one that loads.
 bool TypeIcon(const wxString& ext, wxIcon& icon) {
-    if (ext.empty() || !filetypes::LookUpIconsForExtension(ext)) return false;
-    wxLogNull quiet;  // the type database reports broken entries on its own
-    std::unique_ptr<wxFileType> ft(wxTheMimeTypesManager->GetFileTypeFromExtension(ext));
-    wxIconLocation loc;
-    if (!ft || !ft->GetIcon(&loc) || !loc.IsOk()) return false;
-    wxIcon found(loc);
+    const wxString file = filetypes::IconFileForExtension(ext);
+    if (file.empty()) return false;
+    wxLogNull quiet;  // a broken icon file falls back to the stock icon
+    wxIcon found(wxIconLocation{file});
     if (!found.IsOk()) return false;
     icon = found;
     return true;
@@ -78,6 +73,8 @@ int FileIconCache::IndexFor(const wxString& name, int kind) {
     wxIcon icon;
     if (kind == FILE_ATTRIBUTE_NORMAL && TypeIcon(ext, icon)) {
         index = Add(icon);
+    } else if (kind == FILE_ATTRIBUTE_NORMAL && m_noTypeImage >= 0) {
+        index = m_noTypeImage;
     } else {
         // Every extension without a type of its own shares the one stock
         // image: a folder of numbered files has as many extensions as files.

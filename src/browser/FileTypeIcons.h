@@ -34,11 +34,15 @@ public:
     wxImageList* ImageList() const { return m_list; }
     // The index for a row of this name and kind, or -1 when it has no icon.
     int IndexFor(const wxString& name, int kind);
+    // Files whose type has no icon get the image `index` of the list from
+    // now on, instead of the stock file icon added to it.
+    void SetNoTypeImage(int index) { m_noTypeImage = index; }
 
 private:
     int Add(const wxIcon& icon);            // its index in the list, or -1
     std::optional<int> Cached(const wxString& key) const;  // none when not handed out
     wxImageList* m_list;
+    int m_noTypeImage = -1;  // -1: the stock file icon
     // key: "d:" or "f:" + lower-case extension, and "s:d", "s:f" for the
     // stock images
     std::map<wxString, int> m_index;

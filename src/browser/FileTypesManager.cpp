@@ -1,14 +1,15 @@
 #include "browser/FileTypesManager.h"
 
 #include "browser/FileTypesPreload.h"
-#include "browser/FilesListing.h"
 #include "platform/IconTheme.h"
 
-#include <wx/dir.h>
+#include <wx/iconloc.h>
+#include <wx/log.h>
 #include <wx/mimetype.h>
 #include <wx/unix/mimetype.h>
 #include <wx/tokenzr.h>
 
+#include <memory>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,22 @@ public:
         if (it == m_byExtension.end()) return false;
         for (size_t n : it->second) LookUp(n);
         return true;
+    }
+
+    wxString IconFileForExtension(const wxString& ext) {
+        if (ext.empty()) return wxString();
+        InitIfNeeded();
+        if (m_byExtension.empty()) IndexExtensions();
+        const auto it = m_byExtension.find(ext.Lower());
+        if (it == m_byExtension.end()) return wxString();
+        size_t chosen = it->second.back();
+        for (size_t n : it->second)
+            if (!GetCommand("open", n).empty()) {
+                chosen = n;
+                break;
+            }
+        LookUp(chosen);
+        return m_aIcons[chosen];
     }
 
     void LookUpForMimeType(const wxString& mimeType) {
@@ -102,20 +119,13 @@ void LookUpIconsForMimeType(const wxString& mimeType) {
     if (LateIconsManagerImpl* impl = Impl()) impl->LookUpForMimeType(mimeType);
 }
 
-void LookUpIconsForFolder(const wxString& folder) {
-    LateIconsManagerImpl* impl = Impl();
-    if (!impl || folder.empty() || !wxDir::Exists(folder)) return;
-    wxDir dir(folder);
-    if (!dir.IsOpened()) return;
-    std::set<wxString> seen;
-    wxString name;
-    // Folders too: telling them from files would cost a stat per name, and
-    // a folder's "extension" only looks up one icon more.
-    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name)) {
-        const wxString ext = fileslist::NameExtension(name).Lower();
-        if (!ext.empty() && seen.insert(ext).second) impl->LookUpForExtension(ext);
-    }
+wxString IconFileForExtension(const wxString& ext) {
+    if (LateIconsManagerImpl* impl = Impl()) return impl->IconFileForExtension(ext);
+    // Another manager: ask it.
+    wxLogNull quiet;  // the type database reports broken entries on its own
+    std::unique_ptr<wxFileType> type(ext.empty() ? nullptr : wxTheMimeTypesManager->GetFileTypeFromExtension(ext));
+    wxIconLocation where;
+    return type && type->GetIcon(&where) ? where.GetFileName() : wxString();
 }
 
 }  // namespace filetypes

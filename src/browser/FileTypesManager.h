@@ -27,7 +27,12 @@ void UseLateIcons();
 bool LookUpIconsForExtension(const wxString& ext);
 void LookUpIconsForMimeType(const wxString& mimeType);
 
-// LookUpIconsForExtension for the extension of each name in `folder`.
-void LookUpIconsForFolder(const wxString& folder);
+// The icon file of the file type the toolkit's manager gives for the
+// extension `ext` (no dot, any case): of its types, the first that has an
+// "open" command, else the last, as the manager chooses. Looks the icons up
+// as LookUpIconsForExtension does, and finds the types through an index,
+// not by reading every type's extensions as the manager does. "" when no
+// type or no icon. Main thread only.
+wxString IconFileForExtension(const wxString& ext);
 
 }  // namespace filetypes

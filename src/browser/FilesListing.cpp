@@ -96,7 +96,8 @@ wxString ListedEntry::DateText() const {
     return wxString::FromAscii(buf);
 }
 
-bool ListFolder(const wxString& folder, const FileFilter& filter, std::vector<ListedEntry>& out) {
+bool ListFolder(const wxString& folder, const FileFilter& filter, std::vector<ListedEntry>& out,
+                const std::function<void()>& progress) {
     if (folder.empty()) return false;
     const wxCharBuffer path = folder.fn_str();
     DIR* dir = path.data() ? opendir(path.data()) : nullptr;
@@ -110,7 +111,9 @@ bool ListFolder(const wxString& folder, const FileFilter& filter, std::vector<Li
         up.isDir = true;
         dirs.push_back(up);
     }
+    size_t seen = 0;
     while (const dirent* d = readdir(dir)) {
+        if (progress && ++seen % 64 == 0) progress();
         if (d->d_name[0] == '.') continue;  // hidden, and "." / ".."
         ListedEntry e;
         e.name = wxString(d->d_name, *wxConvFileName);

@@ -8,6 +8,7 @@
 #include <wx/longlong.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -57,8 +58,10 @@ struct ListedEntry {
 // the folder is the root "/", then the sub-folders, then the files that
 // `filter` accepts, each group in the order the file system returns them;
 // names beginning with "." are hidden and not listed. One stat per entry.
-// Returns false, with `out` untouched, when the folder cannot be opened.
-bool ListFolder(const wxString& folder, const FileFilter& filter, std::vector<ListedEntry>& out);
+// `progress`, when given, is called every few dozen entries. Returns false,
+// with `out` untouched, when the folder cannot be opened.
+bool ListFolder(const wxString& folder, const FileFilter& filter, std::vector<ListedEntry>& out,
+                const std::function<void()>& progress = {});
 
 // Parses the column-width preference: pieces split at "|" (an empty piece
 // between two "|" counts, a final "|" adds none). Piece i sets column i when

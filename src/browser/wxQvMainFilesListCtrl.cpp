@@ -3,6 +3,7 @@
 #include "browser/FileTypeIcons.h"
 #include "browser/FilesListing.h"
 #include "browser/FilesListView.h"
+#include "browser/LateBusyCursor.h"
 #include "core/IniPrefs.h"
 #include "mainframe/MyFrame.h"
 #include "platform/MessageBox.h"
@@ -72,12 +73,8 @@ void MyFrame::DisplayDirContent(wxString folder) {
     std::vector<fileslist::ListedEntry> entries;
     const fileslist::FileFilter filter =
         fileslist::ParseFileFilter(g_iniPrefs.data[IE_FILE_FILTER_SELECTION].dataCurrent.wsVal);
-    bool listed;
-    {
-        wxBusyCursor busy;
-        listed = fileslist::ListFolder(folder, filter, entries);
-    }
-    if (!listed) {
+    LateBusyCursor busy;
+    if (!fileslist::ListFolder(folder, filter, entries, busy.Checker())) {
         // The old rows stay, and so does the folder they belong to, so that a
         // click on one still builds its true path.
         wxBell();
@@ -96,7 +93,7 @@ void MyFrame::DisplayDirContent(wxString folder) {
     // (an early tree event) makes them itself.
     if (m_listCtrlFiles->GetColumnCount() < 4) SetupFilesListColumns();
 
-    wxBusyCursor busy;
+    busy.CheckRows(entries.size());
     if (IconCache().ImageList() != m_imageList) IconCache().SetImageList(m_imageList);
     // The row colours as the preferences give them now: white for plain
     // rows; a type whose colour text is not valid keeps the list's default.

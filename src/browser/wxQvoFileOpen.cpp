@@ -147,12 +147,12 @@ void MyFrame::OnDirTreeSelChanged(wxTreeEvent& event) {
     if (item.IsOk()) {
         const wxString path = m_dirCtrl->GetPath(item);
         if (wxDirExists(path)) DisplayDirContent(WithSeparator(path));
-        // A new status text redraws the whole window at once. While the
-        // start-up reopens the last folder, the tree is still to be scrolled
-        // to it and the window still to be drawn: the text waits for that
-        // one drawing rather than adding one of its own.
-        if (!m_bStarted)
-            CallAfter([this, path] { SetStatus0(m_statusBar, path); });
+        // A new status text is drawn at once, with everything else waiting
+        // to be drawn. While the start-up reopens the last folder, the tree
+        // is still to be scrolled to it and the window still to be drawn:
+        // the text is drawn with that one drawing rather than adding one.
+        if (!m_bStarted && m_statusBar)
+            m_statusBar->SetStatusTextWithNextRedraw(path, 0);
         else
             SetStatus0(m_statusBar, path);
         Pref(IE_LAST_IMAGE_FILE) = path;

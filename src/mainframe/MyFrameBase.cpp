@@ -6,6 +6,7 @@
 
 #include "browser/FileTypesPreload.h"
 #include "browser/FolderTreeCtrl.h"
+#include "mainframe/FrameStatusBar.h"
 #include "browser/MyScrolledImageComponent.h"
 #include "mainframe/ClippedAuiManager.h"
 #include "mainframe/LayoutHold.h"
@@ -929,8 +930,8 @@ void MyFrameBase::BuildPanes() {
 }
 
 void MyFrameBase::BuildStatusBarAndFinish() {
-    m_statusBar = new wxStatusBar(this, wxID_ANY, wxSTB_DEFAULT_STYLE | wxSTB_ELLIPSIZE_MIDDLE,
-                                  "statusBar");
+    m_statusBar = new FrameStatusBar(this, wxID_ANY, wxSTB_DEFAULT_STYLE | wxSTB_ELLIPSIZE_MIDDLE,
+                                     "statusBar");
     m_statusBar->SetFieldsCount(4);
     SetStatusBar(m_statusBar);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "browser/FilesListCtrl.h"
+#include "mainframe/FrameStatusBar.h"
 #include "mainframe/MemoryFs.h"
 
 #include <wx/aui/aui.h>
@@ -518,7 +519,7 @@ public:
     wxButton* m_buttonClearTestDoSend = nullptr;
     wxTextCtrl* m_textCtrlTestDoSend = nullptr;
     // ---- status bar ----
-    wxStatusBar* m_statusBar = nullptr;
+    FrameStatusBar* m_statusBar = nullptr;
 
     // The HTML page's web view: made the first time it is asked for (the
     // page asks when it is first shown), the same one after that; null when

@@ -1,6 +1,7 @@
 # Tests of the file browser and image view.
 wxqvo_add_test(test_browser_logic
-  SOURCES FilesListingTest.cpp FileTypeIconsTest.cpp ImageViewTest.cpp
+  SOURCES FilesListingTest.cpp FileTypeIconsTest.cpp FolderTreeCtrlTest.cpp ImageViewTest.cpp
+    ListCellCutTest.cpp
 )
 
 # The browser on the real main frame under the real application object.
