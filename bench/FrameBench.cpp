@@ -32,6 +32,7 @@
 #include "workspace/WorkspaceEntry.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/evtloop.h>
@@ -45,6 +46,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -630,7 +632,10 @@ int main(int argc, char** argv) {
     g_frame = new MyFrame(nullptr, command, child, nullptr);
     wxGetApp().m_pFrame = g_frame;
     wxGetApp().SetTopWindow(g_frame);
-    g_frame->SetSize(1400, 900);
+    // Whole on the display: the clicks are real, and one that falls off the
+    // screen lands elsewhere (xvfb-run's screen is 1280x1024).
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    g_frame->SetSize(wxRect(area.GetTopLeft(), wxSize(std::min(1400, area.width), std::min(900, area.height))));
     g_frame->Show();
     PumpUntil([] { return g_frame->m_bStarted; }, 10000);
     PumpUntil([] { return false; }, 300);
