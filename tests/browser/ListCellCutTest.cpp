@@ -6,8 +6,6 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
 #include <wx/settings.h>
@@ -93,15 +91,6 @@ void SetUpColumns(wxListCtrl* list, wxImageList* images, size_t rows) {
     list->SetItemCount(long(rows));
 }
 
-wxImage Picture(wxWindow* win) {
-    wxClientDC dc(win);
-    const wxSize size = win->GetClientSize();
-    wxBitmap bmp(size);
-    wxMemoryDC mem(bmp);
-    mem.Blit(0, 0, size.x, size.y, &dc, 0, 0);
-    mem.SelectObject(wxNullBitmap);
-    return bmp.ConvertToImage();
-}
 
 }  // namespace
 
@@ -149,8 +138,8 @@ TEST(ListCellCut, TheFileListDrawsItsCellsAsTheToolkitsListCutsThem) {
     ASSERT_TRUE(testsupport::PumpUntil([&] { return painted >= 2; }, 5000));
     testsupport::PumpUntil([] { return false; }, 200);
 
-    const wxImage a = Picture(ours->RowsWindow());
-    const wxImage b = Picture(theirs->RowsWindow());
+    const wxImage a = testsupport::WindowPicture(ours->RowsWindow());
+    const wxImage b = testsupport::WindowPicture(theirs->RowsWindow());
     ASSERT_TRUE(a.IsOk() && b.IsOk());
     ASSERT_EQ(a.GetSize(), b.GetSize());
     size_t differing = 0;

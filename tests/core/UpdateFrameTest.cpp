@@ -16,8 +16,6 @@
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/checkbox.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/image.h>
@@ -257,13 +255,7 @@ namespace {
 void Shot(wxWindow* win, const wxString& name) {
     wxString dir;
     if (!wxGetEnv("WXQVO_SHOT_DIR", &dir)) return;
-    wxClientDC dc(win);
-    const wxSize size = win->GetClientSize();
-    wxBitmap bmp(size);
-    wxMemoryDC mem(bmp);
-    mem.Blit(0, 0, size.x, size.y, &dc, 0, 0);
-    mem.SelectObject(wxNullBitmap);
-    bmp.SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
+    testsupport::WindowPicture(win).SaveFile(dir + "/" + name + ".png", wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace

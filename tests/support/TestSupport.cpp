@@ -5,6 +5,9 @@
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/window.h>
 #include <wx/init.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -219,6 +222,16 @@ wxString ClipboardText() {
 void SetClipboardText(const wxString& text) {
     wxClipboardLocker lock;
     wxTheClipboard->SetData(new wxTextDataObject(text));
+}
+
+wxImage WindowPicture(wxWindow* win) {
+    wxClientDC dc(win);
+    const wxSize size = win->GetClientSize();
+    wxBitmap bmp(size);
+    wxMemoryDC mem(bmp);
+    mem.Blit(0, 0, size.x, size.y, &dc, 0, 0);
+    mem.SelectObject(wxNullBitmap);
+    return bmp.ConvertToImage();
 }
 
 BoxRecorder& Boxes() {

@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/string.h>
 #include <wx/arrstr.h>
+#include <wx/image.h>
 
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ std::string ExiftoolRaw(const wxString& path, const wxString& tag);
 // it holds no text), and putting a text there.
 wxString ClipboardText();
 void SetClipboardText(const wxString& text);
+
+// What `win` shows on the display now (its client area), read back.
+wxImage WindowPicture(wxWindow* win);
 
 // Makes an image file with ImageMagick (/usr/bin/convert): a plain colour of
 // the given size; the extension of path picks the format. Returns success.
