@@ -51,12 +51,12 @@ for i in "${!pages[@]}"; do
   fi
   (cd "$home" && exec "$exe") >>"$out/program.log" 2>&1 &
   app_pid=$!
-  main="$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^wxQVO' | head -1)"
+  main="$(xdotool search --all --sync --onlyvisible --pid "$app_pid" --name '^wxQVO' | head -1)"
   # The first start shows the tip of the day: close it as a user would
   # (Tab first: with no window manager no control of it has the focus).
   if [ "$i" -eq 0 ]; then
     for _ in $(seq 150); do
-      tip="$(xdotool search --onlyvisible --pid "$app_pid" --name 'Tip of the Day' 2>/dev/null | head -1 || true)"
+      tip="$(xdotool search --all --onlyvisible --pid "$app_pid" --name 'Tip of the Day' 2>/dev/null | head -1 || true)"
       if [ -n "$tip" ]; then
         xdotool windowfocus "$tip"
         xdotool key --delay 300 Tab Escape
@@ -83,7 +83,7 @@ for i in "${!pages[@]}"; do
   xdotool key --delay 400 F10 Left Down Down Return
   about=""
   for _ in $(seq 100); do
-    for w in $(xdotool search --onlyvisible --pid "$app_pid" --name '^About wxQVO$' 2>/dev/null || true); do
+    for w in $(xdotool search --all --onlyvisible --pid "$app_pid" --name '^About wxQVO$' 2>/dev/null || true); do
       [ "$(xdotool getwindowname "$w")" = "About wxQVO" ] && about="$w"
     done
     [ -n "$about" ] && break

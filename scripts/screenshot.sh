@@ -29,7 +29,7 @@ export HOME="$home" XDG_CONFIG_HOME="$home/.config"
 "$root/scripts/install-data.sh"
 "$exe" ${image:+"$image"} &
 pid=$!
-xdotool search --sync --onlyvisible --pid "$pid" --name '^wxQVO - ' >/dev/null
+xdotool search --all --sync --onlyvisible --pid "$pid" --name '^wxQVO - ' >/dev/null
 sleep 3
 # A lone "--" separates xdotool runs ("type" takes every word after it).
 run=()
