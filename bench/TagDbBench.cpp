@@ -132,6 +132,23 @@ struct Row {
     int g[3];
 };
 
+// The insert of one Tags row, as the import stores it.
+wxSQLite3Statement PrepareTagInsert(wxSQLite3Database& db) {
+    return db.PrepareStatement(
+        "INSERT INTO Tags (TagName, TagType, TagWritable, TagFlags, Group0Id, Group1Id, Group2Id) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?);");
+}
+
+void InsertTag(wxSQLite3Statement& st, const Row& r) {
+    st.Reset();
+    st.Bind(1, r.name.c_str());
+    st.Bind(2, r.type.c_str());
+    st.Bind(3, r.writable.c_str());
+    st.Bind(4, r.flags.c_str());
+    for (int g = 0; g < 3; ++g) st.Bind(5 + g, r.g[g]);
+    st.ExecuteUpdate();
+}
+
 // The reference of the import: the same rows, prepared statements, one
 // transaction, nothing else.
 void InsertGroups(wxSQLite3Database* db, const std::vector<std::string> (&groups)[3]) {
@@ -153,17 +170,9 @@ double BareInsert(const wxString& path, const std::vector<std::string> (&groups)
     const double t0 = Now();
     db->Begin();
     InsertGroups(db.get(), groups);
-    wxSQLite3Statement st = db->PrepareStatement(
-        "INSERT INTO Tags (TagName, TagType, TagWritable, TagFlags, Group0Id, Group1Id, Group2Id) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?);");
+    wxSQLite3Statement st = PrepareTagInsert(*db);
     for (const Row& r : rows) {
-        st.Reset();
-        st.Bind(1, r.name.c_str());
-        st.Bind(2, r.type.c_str());
-        st.Bind(3, r.writable.c_str());
-        st.Bind(4, r.flags.c_str());
-        for (int g = 0; g < 3; ++g) st.Bind(5 + g, r.g[g]);
-        st.ExecuteUpdate();
+        InsertTag(st, r);
     }
     st.Finalize();
     db->Commit();
@@ -215,24 +224,16 @@ double BareStop(const wxString& path, const std::vector<std::string> (&groups)[3
     bool ended = false;
     std::thread worker([&] {
         try {
-        db->Begin();
-        wxSQLite3Statement st = db->PrepareStatement(
-            "INSERT INTO Tags (TagName, TagType, TagWritable, TagFlags, Group0Id, Group1Id, Group2Id) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?);");
-        begun = true;
-        for (int pass = 0; pass < 100 && !stop; ++pass)
-            for (const Row& r : rows) {
-                if (stop) break;
-                st.Reset();
-                st.Bind(1, r.name.c_str());
-                st.Bind(2, r.type.c_str());
-                st.Bind(3, r.writable.c_str());
-                st.Bind(4, r.flags.c_str());
-                for (int g = 0; g < 3; ++g) st.Bind(5 + g, r.g[g]);
-                st.ExecuteUpdate();
-            }
-        st.Finalize();
-        db->Commit();
+            db->Begin();
+            wxSQLite3Statement st = PrepareTagInsert(*db);
+            begun = true;
+            for (int pass = 0; pass < 100 && !stop; ++pass)
+                for (const Row& r : rows) {
+                    if (stop) break;
+                    InsertTag(st, r);
+                }
+            st.Finalize();
+            db->Commit();
         } catch (const wxSQLite3Exception& e) {
             fprintf(stderr, "the bare worker failed: %s\n", e.GetMessage().utf8_string().c_str());
             begun = true;
