@@ -1,4 +1,4 @@
-# What both picture scripts share: where the Tango icon theme and ImageMagick
+# What the picture scripts share: where the Tango icon theme and ImageMagick
 # are (TANGO and CONVERT may be given), the check that the theme is there,
 # the maker of one picture in WORK, and the writer of one picture as a C++
 # byte array.
@@ -37,4 +37,25 @@ function(append_byte_array out_var array file)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
   string(REGEX REPLACE "((0x..,){20})" "\\1\n    " bytes "${bytes}")
   set(${out_var} "${${out_var}}static const unsigned char ${array}[${size}] = {\n    ${bytes}\n};\n" PARENT_SCOPE)
+endfunction()
+
+# write_embedded_pictures(<prefix> <type> <extension> <format> NAMES <names...>
+#                         SOURCES <16x16 theme pictures...>): makes each
+# source at 16x16 in <format> (WORK/<prefix>_<name>.<extension>) and writes
+# OUT: the byte arrays k<Type>Bitmap<i> and the table "static const
+# <Type>EmbeddedBitmap k<Type>EmbeddedBitmaps[]" of {name, bytes, size}, in
+# the order given.
+function(write_embedded_pictures prefix type extension format)
+  cmake_parse_arguments(PARSE_ARGV 4 arg "" "" "NAMES;SOURCES")
+  set(out "// Made at build time from the Tango icon theme; do not edit.\n")
+  set(entries "")
+  set(i 0)
+  foreach(name src IN ZIP_LISTS arg_NAMES arg_SOURCES)
+    make(${prefix}_${name}.${extension} ${T16}/${src} -resize 16x16 ${format}:)
+    append_byte_array(out k${type}Bitmap${i} ${WORK}/${prefix}_${name}.${extension})
+    string(APPEND entries "    {\"${name}\", k${type}Bitmap${i}, sizeof k${type}Bitmap${i}},\n")
+    math(EXPR i "${i} + 1")
+  endforeach()
+  string(APPEND out "static const ${type}EmbeddedBitmap k${type}EmbeddedBitmaps[] = {\n${entries}};\n")
+  file(WRITE ${OUT} "${out}")
 endfunction()
