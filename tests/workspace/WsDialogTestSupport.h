@@ -103,6 +103,11 @@ protected:
     void TearDown() override;
     // The names of the Workspace page's rows, in order.
     wxArrayString PageRows() const;
+    // Runs the frame's menu command `id`, as choosing the item does.
+    void Menu(int id) {
+        wxCommandEvent ev(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(ev);
+    }
 
     MyFrame* frame = nullptr;
     long pid = 0;

@@ -39,13 +39,7 @@ struct Hostile {
     return ::testing::AssertionFailure() << r.x << "," << r.y << " " << r.width << "x" << r.height;
 }
 
-class WsGeometry : public wsdlg::FrameTest {
-protected:
-    void Menu(int id) {
-        wxCommandEvent ev(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(ev);
-    }
-};
+using WsGeometry = wsdlg::FrameTest;
 
 TEST_F(WsGeometry, TheManagerOpensWholeOnTheScreenAndStoresAPlaceOnIt) {
     g_workspaceEntries = {Entry("Artist", "Artist", "IFD0", "String")};

@@ -31,10 +31,6 @@ using EditDlg = MyWorkspaceEditorEditDlg;
 
 class WsManager : public wsdlg::FrameTest {
 protected:
-    void Menu(int id) {
-        wxCommandEvent ev(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(ev);
-    }
     // The rows of the Manager's list show the entry list, in order.
     static ::testing::AssertionResult RowsMatchEntries(Mgr* d) {
         wxListCtrl* list = d->m_listCtrlWorkspace;

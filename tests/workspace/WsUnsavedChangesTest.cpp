@@ -24,10 +24,6 @@ using Mgr = MyWorkspaceMgrDlg;
 
 class WsUnsaved : public wsdlg::FrameTest {
 protected:
-    void Menu(int id) {
-        wxCommandEvent ev(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(ev);
-    }
     wxString WriteWorkspace(const wxString& name, const WorkspaceEntryList& list) {
         const wxString path = dir + "/" + name;
         EXPECT_TRUE(WsSaveIniFile(path, list));
