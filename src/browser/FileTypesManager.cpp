@@ -28,17 +28,6 @@ public:
         if (g_impl == this) g_impl = nullptr;
     }
 
-    // False when no type has the extension.
-    bool LookUpForExtension(const wxString& ext) {
-        if (ext.empty()) return false;
-        InitIfNeeded();
-        if (m_byExtension.empty()) IndexExtensions();
-        const auto it = m_byExtension.find(ext.Lower());  // the manager ignores case too
-        if (it == m_byExtension.end()) return false;
-        for (size_t n : it->second) LookUp(n);
-        return true;
-    }
-
     wxString IconFileForExtension(const wxString& ext) {
         if (ext.empty()) return wxString();
         InitIfNeeded();
@@ -108,11 +97,6 @@ namespace filetypes {
 void UseLateIcons() {
     if (!dynamic_cast<LateIconsFactory*>(wxMimeTypesManagerFactory::Get()))
         wxMimeTypesManagerFactory::Set(new LateIconsFactory);
-}
-
-bool LookUpIconsForExtension(const wxString& ext) {
-    LateIconsManagerImpl* impl = Impl();
-    return !impl || impl->LookUpForExtension(ext);
 }
 
 void LookUpIconsForMimeType(const wxString& mimeType) {

@@ -17,22 +17,20 @@ constexpr int kIconPx = 16;
 // question; main thread only.
 void UseLateIcons();
 
-// Gives every file type of the extension `ext` (no dot, any case), or of
-// `mimeType` (and its "major/*" type), the icon theme's icon at kIconPx,
-// unless that type's icon was looked up before. The toolkit's file types
-// answer with these icons from then on. Waits for a preload's read; does
-// nothing when UseLateIcons did not install the manager. Main thread only.
-// LookUpIconsForExtension returns false when the database has no type of
-// that extension (true when it cannot tell: another manager).
-bool LookUpIconsForExtension(const wxString& ext);
+// Gives every file type of `mimeType` (and its "major/*" type) the icon
+// theme's icon at kIconPx, unless that type's icon was looked up before. The
+// toolkit's file types answer with these icons from then on. Waits for a
+// preload's read; does nothing when UseLateIcons did not install the
+// manager. Main thread only.
 void LookUpIconsForMimeType(const wxString& mimeType);
 
 // The icon file of the file type the toolkit's manager gives for the
 // extension `ext` (no dot, any case): of its types, the first that has an
-// "open" command, else the last, as the manager chooses. Looks the icons up
-// as LookUpIconsForExtension does, and finds the types through an index,
-// not by reading every type's extensions as the manager does. "" when no
-// type or no icon. Main thread only.
+// "open" command, else the last, as the manager chooses. That type's icon is
+// looked up as LookUpIconsForMimeType does (and the manager answers with it
+// from then on); the types are found through an index, not by reading every
+// type's extensions as the manager does. "" when no type or no icon. Main
+// thread only.
 wxString IconFileForExtension(const wxString& ext);
 
 }  // namespace filetypes

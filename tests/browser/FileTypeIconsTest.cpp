@@ -60,10 +60,11 @@ TEST(FileTypeIcons, TheReadLooksUpNoIconAndAShownTypeGetsTheThemesSmallIcon) {
     EXPECT_FALSE(KnowsIcon("jpg"));
     EXPECT_FALSE(KnowsIcon("png"));
 
-    filetypes::LookUpIconsForExtension("JPG");  // any case, as the manager matches
+    const wxString jpegIcon = filetypes::IconFileForExtension("JPG");  // any case, as the manager matches
     EXPECT_FALSE(KnowsIcon("png"));
     const wxBitmap theme = ThemeJpegIcon();
     if (!theme.IsOk()) GTEST_SKIP() << "the icon theme has no small JPEG icon";
+    EXPECT_EQ(jpegIcon, platform::MimeTypeIconFile("image/jpeg", filetypes::kIconPx));
     ASSERT_TRUE(KnowsIcon("jpg"));
     std::unique_ptr<wxFileType> jpeg(wxTheMimeTypesManager->GetFileTypeFromExtension("jpg"));
     wxIconLocation where;
